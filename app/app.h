@@ -1,0 +1,53 @@
+// The application shell: start-up, the frame loop and shut-down, the quit question, the main
+// windows with their layout and tool bars, the design extents and the main window's handler.
+#pragma once
+
+#include <cstdint>
+
+// ---- Start-up, frame loop, shut-down -------------------------------------------------------------
+
+// Runs the start-up sequence; false when the program had to end (no 3D screen).
+bool StartUp();
+// One pass of the frame loop: the navigation keys, then one rendered frame.
+void RunOnePass();
+// Writes the settings file and releases the 3D objects and the windows.
+void ShutDown();
+// The whole program: start-up, the loop while RunFlag is set, shut-down; returns the exit code.
+int ProgramMain();
+// Asks the quit question; OK clears RunFlag, any other answer sets it.
+void ConfirmQuit();
+
+// A key the frame loop polls on every pass and the step it makes while the key is held.
+struct NavigationKey {
+    int scanCode;
+    void (*step)();
+};
+extern const NavigationKey NavigationKeys[10];
+
+// ---- Windows, layout, tool bars ------------------------------------------------------------------
+
+// Opens the main window, the "3D View" with its 3D screen and the "Front View" with its canvas;
+// false when the 3D screen could not be attached.
+bool OpenMainWindows();
+// Builds both tool bars from their image strips.
+void CreateViewToolbars();
+// Lays the two views out square, side by side, for the main window's size.
+void ArrangeViewWindows();
+// The radius, height and lowest point of the evaluated outline, in design units.
+void ComputeDesignExtents();
+
+// The view sizes OpenMainWindows derives from a screen size.
+struct ViewLayout {
+    int width, height;
+};
+ViewLayout StartViewLayout(int screenWidth, int screenHeight);
+// The square side ArrangeViewWindows derives from the main window's outer size.
+int SquareViewSide(int windowWidth, int windowHeight);
+
+// ---- Main window ---------------------------------------------------------------------------------
+
+int MainWindowProc();
+
+// The quit question's text and caption.
+extern const char* const QuitQuestion;
+extern const char* const QuitCaption;

@@ -1,0 +1,9 @@
+// The start values of the program state, set once at start-up before any window exists.
+#pragma once
+
+// Gives every state variable its start value, sets up the colours, reads the settings file and
+// derives the wood radius and aspect from the wood size it gave.
+void InitDefaults();
+// Fills the factory colours, reads the settings file and falls back to the factory colours
+// when there is none.
+void InitColorsAndLoadSettings();

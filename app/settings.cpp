@@ -1,0 +1,49 @@
+// Reading and writing the settings file, item by item in the file's fixed order.
+#include "app/settings.h"
+
+#include <string>
+
+#include "model/state.h"
+#include "platform/textfile.h"
+#include "platform/toolkit.h"
+
+namespace {
+
+const char SettingsHeader[] = "spindora001 1";
+
+std::string SettingsPath() { return GetStartPath() + "spindora.ini"; }
+
+}  // namespace
+
+void LoadSettings() {
+    TextFile file;
+    if (!OpenFile(file, SettingsPath(), FileRead)) {
+        SettingsLoaded = 0;
+        return;
+    }
+    std::string header;
+    ReadFromFile(file, header);  // any header is accepted
+    for (uint32_t& slot : CurrentColors.colors) {
+        int32_t color = 0;
+        ReadFromFile(file, color);
+        slot = static_cast<uint32_t>(color);
+    }
+    ReadFromFile(file, MetricUnits);
+    ReadFromFile(file, WoodLength);
+    ReadFromFile(file, WoodWidth);
+    ReadFromFile(file, DesignerName);
+    CloseFile(file);
+    SettingsLoaded = 1;
+}
+
+void SaveSettings() {
+    TextFile file;
+    if (!OpenFile(file, SettingsPath(), FileWrite)) return;
+    WriteToFile(file, std::string(SettingsHeader));
+    for (uint32_t slot : CurrentColors.colors) WriteToFile(file, static_cast<int32_t>(slot));
+    WriteToFile(file, MetricUnits);
+    WriteToFile(file, WoodLength);
+    WriteToFile(file, WoodWidth);
+    WriteToFile(file, DesignerName);
+    CloseFile(file);
+}

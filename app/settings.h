@@ -1,0 +1,9 @@
+// The settings file "spindora.ini" in the program folder: the user colours, the unit setting, the
+// wood blank and the designer's name, read once at start-up and written once at a confirmed quit.
+#pragma once
+
+// Reads the settings file into the current colours, the unit setting, the wood size and the
+// designer's name; SettingsLoaded tells whether the file could be opened.
+void LoadSettings();
+// Writes those values back; a file that cannot be written is left as it was, silently.
+void SaveSettings();

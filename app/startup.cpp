@@ -1,0 +1,69 @@
+// Start-up, the frame loop and shut-down: the order in which the program builds its user
+// interface, polls the navigation keys and renders, and how it ends.
+#include "app/app.h"
+#include "app/defaults.h"
+#include "app/settings.h"
+#include "model/state.h"
+#include "model/windows.h"
+#include "platform/toolkit.h"
+#include "preview3d/preview3d.h"
+
+const char* const QuitQuestion =
+    "Do you want to close Spindora? If you have not saved your design or pattern, choose cancel.";
+const char* const QuitCaption = "Close Program";
+
+// Held keys act on every pass; opposite keys both act, so holding Up and Down tilts nothing.
+const NavigationKey NavigationKeys[10] = {
+    {ScanUp, [] { StepModelTilt(ModelTiltAngle, +1); }},
+    {ScanDown, [] { StepModelTilt(ModelTiltAngle, -1); }},
+    {ScanRight, [] { StepModelSpin(ModelSpinAngle, -1); }},
+    {ScanLeft, [] { StepModelSpin(ModelSpinAngle, +1); }},
+    {ScanInsert, [] { MoveCameraBy(0, +1); }},
+    {ScanDelete, [] { MoveCameraBy(0, -1); }},
+    {ScanHome, [] { StepCameraHeight(CameraHeight, -1); }},
+    {ScanEnd, [] { StepCameraHeight(CameraHeight, +1); }},
+    {ScanPageUp, [] { MoveCameraBy(+1, 0); }},
+    {ScanPageDown, [] { MoveCameraBy(-1, 0); }},
+};
+
+bool StartUp() {
+    RunFlag = 1;
+    InitDefaults();
+    if (!OpenMainWindows()) {
+        ShowMessageBox(&MainWindow, "Couldn't attach 3D screen", "Error",
+                       BoxOk | BoxIconWarning);
+        CloseWindow(MainWindow);
+        DispatchPendingMessages();
+        return false;
+    }
+    RenderFrame();
+    return true;
+}
+
+void RunOnePass() {
+    for (const NavigationKey& key : NavigationKeys)
+        if (IsKeyDown(key.scanCode)) key.step();
+    RenderFrame();
+}
+
+void ShutDown() {
+    SaveSettings();
+    CloseScreen(PreviewScreen);
+    CloseWindow(MainWindow);
+    DispatchPendingMessages();
+}
+
+int ProgramMain() {
+    if (!StartUp()) return 0;
+    do {
+        RunOnePass();
+    } while (RunFlag);
+    ShutDown();
+    return 0;
+}
+
+void ConfirmQuit() {
+    int answer = ShowMessageBox(&MainWindow, QuitQuestion, QuitCaption,
+                                BoxOkCancel | BoxIconQuestion);
+    RunFlag = answer == AnswerOk ? 0 : 1;
+}

@@ -1,0 +1,300 @@
+// The byte rules of the program's data files: numbers as blank-separated decimal text, text fields
+// ending in CR LF, and a writer that builds the new file beside the old one and swaps it in whole.
+#include "platform/textfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cfloat>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int MaxPrecision = 40;
+constexpr size_t MaxTokenBytes = 40;
+
+int Precision = 2;
+
+bool IsNumberByte(int c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Converts the start of a token: optional "-", digits, optional "." and digits. Whatever follows
+// (a second "-" or ".") ends the value; no digits at all reads as 0.
+double ConvertToken(const char* text, size_t length) {
+    size_t pos = 0;
+    bool negative = false;
+    if (pos < length && text[pos] == '-') {
+        negative = true;
+        ++pos;
+    }
+    size_t wholeStart = pos;
+    while (pos < length && IsDigit(text[pos])) ++pos;
+    size_t wholeEnd = pos;
+    size_t fractionStart = pos, fractionEnd = pos;
+    if (pos < length && text[pos] == '.') {
+        fractionStart = ++pos;
+        while (pos < length && IsDigit(text[pos])) ++pos;
+        fractionEnd = pos;
+    }
+    if (wholeEnd == wholeStart && fractionEnd == fractionStart) return 0.0;
+
+    // Rebuilt in the one form the converter is sure to accept ("0" before a bare fraction).
+    std::string normal;
+    if (negative) normal += '-';
+    if (wholeEnd == wholeStart) normal += '0';
+    normal.append(text + wholeStart, wholeEnd - wholeStart);
+    if (fractionEnd > fractionStart) {
+        normal += '.';
+        normal.append(text + fractionStart, fractionEnd - fractionStart);
+    }
+    double value = 0.0;
+    std::from_chars(normal.data(), normal.data() + normal.size(), value,
+                    std::chars_format::fixed);
+    return value;
+}
+
+int32_t NearestInt32(double value) {
+    double rounded = std::nearbyint(value);
+    if (rounded >= static_cast<double>(INT32_MAX)) return INT32_MAX;
+    if (rounded <= static_cast<double>(INT32_MIN)) return INT32_MIN;
+    return static_cast<int32_t>(rounded);
+}
+
+// The nearest float, held at the largest finite one so a damaged file cannot bring in infinity.
+float NearestFloat(double value) {
+    if (value > FLT_MAX) return FLT_MAX;
+    if (value < -FLT_MAX) return -FLT_MAX;
+    return static_cast<float>(value);
+}
+
+bool IsReading(const TextFile& file) { return file.handle && file.mode == FileRead; }
+bool IsWriting(const TextFile& file) { return file.handle && file.mode == FileWrite; }
+
+// Reads the next number token into a double; false when the file ends before one starts.
+bool ReadToken(TextFile& file, double& value) {
+    value = 0.0;
+    if (!IsReading(file)) return false;
+    int c;
+    do {
+        c = std::getc(file.handle);
+        if (c == EOF) return false;
+    } while (!((c >= '0' && c <= '9') || c == '-'));
+
+    char token[MaxTokenBytes];
+    size_t length = 0;
+    while (c != EOF && IsNumberByte(c)) {
+        // Bytes past the cap belong to the same damaged token and are dropped with it, so the
+        // numbers after it still line up with their fields.
+        if (length < MaxTokenBytes) token[length++] = static_cast<char>(c);
+        c = std::getc(file.handle);
+    }
+    // The byte that ended the token (c) has been consumed.
+    value = ConvertToken(token, length);
+    return true;
+}
+
+void WriteBytes(TextFile& file, const char* bytes, size_t count) {
+    if (!IsWriting(file) || file.failed) return;
+    if (count && std::fwrite(bytes, 1, count, file.handle) != count) file.failed = true;
+}
+
+void WriteNumber(TextFile& file, double value) {
+    std::string text = FormatNumber(value);
+    WriteBytes(file, " ", 1);
+    WriteBytes(file, text.data(), text.size());
+    WriteBytes(file, " ", 1);
+}
+
+// Creates a new, empty file beside the target, readable and writable as a new file would be.
+int CreateTempBeside(const std::string& target, std::string& tempPath) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+        int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+void DiscardWrite(TextFile& file) {
+    if (file.handle) std::fclose(file.handle);
+    if (!file.tempPath.empty()) ::unlink(file.tempPath.c_str());
+}
+
+void Forget(TextFile& file) {
+    file.handle = nullptr;
+    file.tempPath.clear();
+    file.failed = false;
+}
+
+}  // namespace
+
+// ---- Opening and closing -------------------------------------------------------------------------
+
+bool OpenFile(TextFile& file, const std::string& path, FileMode mode) {
+    if (file.handle) AbandonFile(file);
+    file.mode = mode;
+    file.path = path;
+    file.tempPath.clear();
+    file.failed = false;
+    if (mode == FileRead) {
+        file.handle = std::fopen(path.c_str(), "rb");
+        return file.handle != nullptr;
+    }
+
+    // An existing file is replaced where it really lives (through a link), only when it could
+    // have been written in place, and keeps its permissions.
+    std::string target = path;
+    mode_t permissions = 0;
+    bool keepPermissions = false;
+    struct stat existing;
+    if (::stat(path.c_str(), &existing) == 0) {
+        if (!S_ISREG(existing.st_mode)) return false;
+        int probe = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (probe < 0) return false;
+        ::close(probe);
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+        permissions = existing.st_mode & 07777;
+        keepPermissions = true;
+    }
+    file.path = target;
+    int fd = CreateTempBeside(target, file.tempPath);
+    if (fd < 0) {
+        file.tempPath.clear();
+        return false;
+    }
+    if (keepPermissions) ::fchmod(fd, permissions);
+    file.handle = ::fdopen(fd, "wb");
+    if (!file.handle) {
+        ::close(fd);
+        ::unlink(file.tempPath.c_str());
+        file.tempPath.clear();
+        return false;
+    }
+    return true;
+}
+
+bool CloseFile(TextFile& file) {
+    if (!file.handle) return false;
+    if (file.mode == FileRead) {
+        bool closed = std::fclose(file.handle) == 0;
+        Forget(file);
+        return closed;
+    }
+    bool ok =  std::fflush(file.handle) == 0 && ::fsync(fileno(file.handle)) == 0;
+    ok = std::fclose(file.handle) == 0 && ok;
+    file.handle = nullptr;
+    if (ok) ok = std::rename(file.tempPath.c_str(), file.path.c_str()) == 0;
+    if (!ok) ::unlink(file.tempPath.c_str());
+    Forget(file);
+    return ok;
+}
+
+void AbandonFile(TextFile& file) {
+    if (!file.handle) return;
+    if (file.mode == FileWrite) {
+        DiscardWrite(file);
+    } else {
+        std::fclose(file.handle);
+    }
+    Forget(file);
+}
+
+bool IsFileOpen(const TextFile& file) { return file.handle != nullptr; }
+
+// ---- Writing -------------------------------------------------------------------------------------
+
+void WriteToFile(TextFile& file, int32_t value) { WriteNumber(file, static_cast<double>(value)); }
+
+void WriteToFile(TextFile& file, float value) { WriteNumber(file, static_cast<double>(value)); }
+
+void WriteToFile(TextFile& file, const std::string& text) {
+    WriteBytes(file, text.data(), text.size());
+    WriteBytes(file, "\r\n", 2);
+}
+
+// ---- Reading -------------------------------------------------------------------------------------
+
+bool ReadFromFile(TextFile& file, int32_t& value) {
+    double number;
+    bool found = ReadToken(file, number);
+    value = NearestInt32(number);
+    return found;
+}
+
+bool ReadFromFile(TextFile& file, float& value) {
+    double number;
+    bool found = ReadToken(file, number);
+    value = NearestFloat(number);
+    return found;
+}
+
+bool ReadFromFile(TextFile& file, std::string& text) {
+    text.clear();
+    if (!IsReading(file)) return false;
+    bool any = false;
+    for (;;) {
+        int c = std::getc(file.handle);
+        if (c == EOF) return any;
+        any = true;
+        if (c == '\n') return true;
+        if (c == '\r') {
+            int next = std::getc(file.handle);
+            if (next != '\n' && next != EOF) std::ungetc(next, file.handle);
+            return true;
+        }
+        // The rest of an over-long line is read and dropped, so the next item starts on the
+        // next line.
+        if (text.size() < 255) text += static_cast<char>(c);
+    }
+}
+
+// ---- Number text ---------------------------------------------------------------------------------
+
+void SetPrecision(int digits) {
+    if (digits < 0) digits = 0;
+    if (digits > MaxPrecision) digits = MaxPrecision;
+    Precision = digits;
+}
+
+int GetPrecision() { return Precision; }
+
+std::string FormatNumber(double value) {
+    // Room for the longest double in fixed form with the largest precision.
+    char buffer[DBL_MAX_10_EXP + MaxPrecision + 8];
+    char* end = buffer + sizeof(buffer);
+    std::to_chars_result result;
+    // 2^63: beyond it no double fits an int64, and every such double is whole anyway.
+    if (std::isfinite(value) && std::fabs(value) < 9223372036854775808.0 &&
+        value == static_cast<double>(static_cast<int64_t>(value))) {
+        result = std::to_chars(buffer, end, static_cast<int64_t>(value));
+    } else {
+        // Never the locale's decimal comma: to_chars always writes ".".
+        result = std::to_chars(buffer, end, value, std::chars_format::fixed, Precision);
+    }
+    return std::string(buffer, result.ptr);
+}
+
+std::string NumberToString(double value) {
+    std::string text(1, ' ');
+    return text.append(FormatNumber(value));
+}
+
+double StringToNumber(const std::string& text) {
+    size_t pos = 0;
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    size_t end = pos;
+    while (end < text.size() && end - pos < MaxTokenBytes &&
+           IsNumberByte(static_cast<unsigned char>(text[end]))) {
+        ++end;
+    }
+    return ConvertToken(text.data() + pos, end - pos);
+}

@@ -1,0 +1,58 @@
+// The program's text files: numbers and text fields written and read strictly in sequence by the
+// byte rules every data file shares (designs, undo snapshots, settings, patterns).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+enum FileMode : int { FileRead = 0, FileWrite = 1 };
+
+// An open data file. A writer writes to a temporary file beside the target and puts it in place
+// only when CloseFile finishes, so a failed or interrupted save never destroys the old file.
+struct TextFile {
+    std::FILE* handle = nullptr;
+    FileMode mode = FileRead;
+    std::string path;
+    std::string tempPath;
+    bool failed = false;
+};
+
+// ---- Opening and closing -------------------------------------------------------------------------
+
+// Opens a file whole for reading (it must exist) or writing; false when it cannot be opened.
+bool OpenFile(TextFile& file, const std::string& path, FileMode mode);
+// Closes the file; a written file then replaces the target. False when the write failed.
+bool CloseFile(TextFile& file);
+// Closes the file without finishing it: a file being written is dropped and the target stays as
+// it was.
+void AbandonFile(TextFile& file);
+bool IsFileOpen(const TextFile& file);
+
+// ---- Writing -------------------------------------------------------------------------------------
+
+// One blank, the value's text, one blank.
+void WriteToFile(TextFile& file, int32_t value);
+void WriteToFile(TextFile& file, float value);
+// Exactly the text's characters, then CR LF.
+void WriteToFile(TextFile& file, const std::string& text);
+
+// ---- Reading -------------------------------------------------------------------------------------
+
+// The next number token; 0 and false at the end of the file.
+bool ReadFromFile(TextFile& file, int32_t& value);
+bool ReadFromFile(TextFile& file, float& value);
+// Every byte up to the next line end (CR LF, lone CR or lone LF), at most 255 characters kept.
+bool ReadFromFile(TextFile& file, std::string& text);
+
+// ---- Number text ---------------------------------------------------------------------------------
+
+// Decimals of non-integral numbers written from now on (starts at 2, at most 40).
+void SetPrecision(int digits);
+int GetPrecision();
+// The text of a written number: a leading blank, no decimals when whole, else P decimals.
+std::string NumberToString(double value);
+// Reads a number as the file reader does: blanks skipped, "-", digits, "." and digits; else 0.
+double StringToNumber(const std::string& text);
+// The value's text as written between the blanks (no leading blank).
+std::string FormatNumber(double value);

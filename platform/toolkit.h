@@ -1,0 +1,369 @@
+// The window toolkit the program calls: window and dialog records, the current message, menus,
+// tool bars, controls, drawing into a window's backing image, requesters and message boxes, the
+// keyboard state, the clock and the program folder. Implemented over Qt Widgets in platform/.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// ---- Messages ------------------------------------------------------------------------------------
+
+constexpr int MsgSize = 5;
+constexpr int MsgPaint = 15;
+constexpr int MsgClose = 16;  // the close box
+constexpr int MsgKeyDown = 256;
+constexpr int MsgChar = 258;
+constexpr int MsgInitDialog = 272;
+constexpr int MsgHScroll = 276;
+constexpr int MsgEnterIdle = 289;
+constexpr int MsgMouseMove = 512;
+constexpr int MsgLeftDown = 513;
+constexpr int MsgLeftUp = 514;
+constexpr int MsgLeftDoubleClick = 515;
+constexpr int MsgRightDown = 516;
+constexpr int MsgRightUp = 517;
+constexpr int MsgMouseWheel = 522;
+constexpr int MsgMenuPick = 32771;
+constexpr int MsgControl = 32772;
+
+// The names the program's handlers use for the three the toolkit makes up itself.
+constexpr int CloseRequest = MsgClose;
+constexpr int MenuPick = MsgMenuPick;
+constexpr int ControlNotify = MsgControl;
+
+// Bit of the wheel message's first parameter set when the wheel turns toward the user.
+constexpr uint32_t WheelTowardUser = 1u << 28;
+
+// Scroll requests of a horizontal scroll message.
+constexpr int ScrollLineLeft = 0;
+constexpr int ScrollLineRight = 1;
+constexpr int ScrollPageLeft = 2;
+constexpr int ScrollPageRight = 3;
+constexpr int ScrollThumbPosition = 4;  // thumb released
+constexpr int ScrollThumbTrack = 5;
+constexpr int ScrollEnd = 8;
+
+// The message being handled. Filled before each handler call, saved and restored around it.
+struct Message {
+    int id = 0;
+    uint32_t wParam = 0;
+    int32_t lParam = 0;
+    int mouseX = 0;  // client coordinates of the window that receives the message
+    int mouseY = 0;
+    int controlId = 0;
+    int menuId = 0;
+    int notifyCode = 0;
+    int scrollRequest = 0;
+    int scrollPosition = 0;
+    int keyCode = 0;  // virtual-key code of a key-down, character code of a character message
+};
+extern Message CurrentMessage;
+
+using MessageHandler = int (*)();
+
+// ---- Virtual-key codes and scan codes ------------------------------------------------------------
+
+constexpr int VkBack = 0x08, VkTab = 0x09, VkReturn = 0x0D, VkShift = 0x10, VkControl = 0x11,
+              VkMenu = 0x12, VkEscape = 0x1B, VkSpace = 0x20, VkPrior = 0x21, VkNext = 0x22,
+              VkEnd = 0x23, VkHome = 0x24, VkLeft = 0x25, VkUp = 0x26, VkRight = 0x27,
+              VkDown = 0x28, VkInsert = 0x2D, VkDelete = 0x2E, VkAdd = 0x6B, VkSubtract = 0x6D;
+// Letters and digits use their upper-case character codes ('A' .. 'Z', '0' .. '9').
+
+constexpr int ScanUp = 0xC8, ScanDown = 0xD0, ScanRight = 0xCD, ScanLeft = 0xCB,
+              ScanInsert = 0xD2, ScanDelete = 0xD3, ScanHome = 0xC7, ScanEnd = 0xCF,
+              ScanPageUp = 0xC9, ScanPageDown = 0xD1;
+
+// 1 while the key of that keyboard scan code is held and the program is the active application.
+int IsKeyDown(int scanCode);
+// Non-zero when the key (VkControl, VkMenu, VkAdd, VkSubtract) is down or was pressed since the
+// previous query of the same key; each query clears the "pressed since" latch.
+int GetAsyncKeyState(int virtualKey);
+
+// ---- Window records ------------------------------------------------------------------------------
+
+struct WindowImpl;
+struct ToolBarImpl;
+
+enum WindowKind : int {
+    WindowMain = 0,     // top-level window with caption, sizing border, minimize and maximize
+    WindowToolFrame,    // child window with a tool-window caption and sizing border
+    WindowCanvas,       // child window without caption, drawn through its backing image
+    WindowScreen        // child window holding the 3D screen
+};
+
+struct WindowRecord {
+    std::string title;
+    WindowKind kind = WindowMain;
+    MessageHandler handler = nullptr;
+    WindowRecord* parent = nullptr;
+    WindowImpl* impl = nullptr;  // the open window; none before OpenWindow
+};
+
+struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Width and height of the screen in pixels.
+void GetScreenSize(int& width, int& height);
+// Opens a window at (x, y) of its parent (screen for a main window); false when it cannot open.
+bool OpenWindow(WindowRecord& window, WindowRecord* parent, int x, int y, int width, int height,
+                const std::string& title, WindowKind kind, MessageHandler handler);
+// Opens the 3D screen inside a frame; false when no 3D device could be attached.
+bool OpenScreenWindow(WindowRecord& screen, WindowRecord* parent, int x, int y, int width,
+                      int height, const std::string& title, bool verticalSync,
+                      MessageHandler handler);
+// Shows a main window maximized.
+void ShowMaximized(WindowRecord& window);
+// Centres a window or dialog on its owner, or on the screen's work area when it has none.
+void CenterWindow(WindowRecord& window);
+// Outer rectangle: of a top-level window in screen coordinates, of a child in its parent's.
+Rect GetControlRect(const WindowRecord& window);
+// Moves and sizes a window (child: in its parent's coordinates).
+void SetControlRect(WindowRecord& window, int x, int y, int width, int height);
+// Closes a window and its children; the record can be opened again.
+void CloseWindow(WindowRecord& window);
+// True while the window is open.
+bool IsWindowOpen(const WindowRecord& window);
+// Makes the 3D device's back buffer width × height (the picture is scaled into the window).
+void ResetScreen(WindowRecord& screen, int width, int height);
+// Releases the 3D device, the keyboard input and the 3D screen's window.
+void CloseScreen(WindowRecord& screen);
+// For tests: the next OpenScreenWindow fails as if no 3D device could be attached.
+void SetScreenCreationFails(bool fails);
+
+// ---- Message dispatch ----------------------------------------------------------------------------
+
+// Dispatches every waiting window message without waiting for more.
+void DispatchPendingMessages();
+// Calls a window's handler with a message, saving and restoring CurrentMessage around it.
+int SendMessageTo(WindowRecord& window, const Message& message);
+// True while the application is the active one (the navigation keys act only then).
+bool IsApplicationActive();
+
+// ---- Menus ---------------------------------------------------------------------------------------
+
+using MenuHandle = int;  // 0 is no menu
+
+enum MenuItemKind : int { MenuText = 0, MenuSeparator = 1, MenuPopup = 2 };
+
+// A new, empty popup menu.
+MenuHandle CreateMenuHandle();
+// Appends a text item (id), a separator, or a submenu (id is the submenu's handle).
+void AppendMenuItem(MenuHandle menu, MenuItemKind kind, int id, const std::string& caption);
+// Makes a popup the first menu of the window's menu bar, with its caption.
+void SetWindowMenu(WindowRecord& window, MenuHandle menu, const std::string& caption);
+// Adds a further popup to the window's menu bar, after those already there.
+void InsertMenuBar(WindowRecord& window, MenuHandle menu, const std::string& caption);
+// Greys or enables, checks or unchecks every item with that id in the window's menu bar.
+void SetMenuItemEnabled(WindowRecord& window, int id, bool enabled);
+void SetMenuItemChecked(WindowRecord& window, int id, bool checked);
+bool IsMenuItemEnabled(const WindowRecord& window, int id);
+bool IsMenuItemChecked(const WindowRecord& window, int id);
+// Captions of the window's menu bar, in order, for tests and the help text.
+std::vector<std::string> MenuBarCaptions(const WindowRecord& window);
+// Shows a popup menu at client (x, y) of the window; the pick reaches the window as a menu pick.
+void TrackPopupMenu(MenuHandle menu, WindowRecord& window, int x, int y);
+// Frees a popup menu and its submenus.
+void DestroyMenuHandle(MenuHandle menu);
+// For tests: the items of a popup, as (kind, id, caption).
+struct MenuItemInfo {
+    MenuItemKind kind;
+    int id;
+    std::string caption;
+    bool enabled;
+    bool checked;
+};
+std::vector<MenuItemInfo> MenuItems(MenuHandle menu);
+
+// ---- Tool bars -----------------------------------------------------------------------------------
+
+struct ImageHandle {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // 0x00RRGGBB, top row first; empty when the file did not load
+};
+
+// Loads a BMP, JPEG or GIF image; maps the grey shades of tool-bar strips to the palette on request.
+ImageHandle LoadImageFile(const std::string& path, bool mapGreysToPalette);
+
+struct ToolBarRecord {
+    int id = 0;
+    WindowRecord* frame = nullptr;
+    ToolBarImpl* impl = nullptr;
+};
+
+// Tool-bar commands of ControlCommand.
+constexpr int ToolBarSetImageSize = 1;   // wParam width, lParam height
+constexpr int ToolBarSetButtonSize = 2;  // wParam width, lParam height
+constexpr int ToolBarSetTextList = 4;    // text
+constexpr int ToolBarSetToolTip = 9;     // wParam button index, text
+constexpr int ToolBarAutoSize = 33;      // lays the tool bar out again for its frame's width
+
+// Creates a tool bar along the top of a frame with one push button per id; the n-th button shows
+// the n-th image of the strip. A click reaches the frame's handler as a control message.
+void CreateToolBar(ToolBarRecord& toolBar, WindowRecord& frame, int id, const ImageHandle& strip,
+                   const int* buttonIds, int buttonCount);
+// Sends a tool-bar command (tool tips, image and button size, text list).
+void ControlCommand(ToolBarRecord& toolBar, int command, int wParam, int lParam,
+                    const std::string& text);
+// For tests: the tool tip and the screen position of a tool-bar button.
+std::string ToolBarToolTip(const ToolBarRecord& toolBar, int index);
+Rect ToolBarButtonRect(const ToolBarRecord& toolBar, int index);
+// For tests: clicks the index-th button as a user would.
+void ClickToolBarButton(ToolBarRecord& toolBar, int index);
+
+// ---- Drawing into a window's backing image -------------------------------------------------------
+
+constexpr int PenSolid = 0, PenDash = 1, PenDot = 2;
+
+int GetWindowWidth(const WindowRecord& window);   // client width, 0 when not open
+int GetWindowHeight(const WindowRecord& window);  // client height, 0 when not open
+void DrawFilledRect(WindowRecord& window, int x, int y, int width, int height, uint32_t outline,
+                    uint32_t fill);
+void DrawCircle(WindowRecord& window, int cx, int cy, int radius, uint32_t color);
+void MoveTo(WindowRecord& window, int x, int y);
+void LineTo(WindowRecord& window, int x, int y);
+// Pen colour (COLORREF), which also sets the text colour.
+void SetPenColor(WindowRecord& window, uint32_t color);
+void SetPenStyle(WindowRecord& window, int style, int width);
+void SetTextTransparent(WindowRecord& window, bool transparent);
+// Text whose top-left corner stands at the current point.
+void DrawText(WindowRecord& window, const std::string& text);
+// The colour (COLORREF) of a pixel of the backing image, for tests; 0 outside or when not open.
+uint32_t GetPixelColor(const WindowRecord& window, int x, int y);
+
+// ---- Dialogs and controls ------------------------------------------------------------------------
+
+enum ControlKind : int {
+    ControlStatic = 0,
+    ControlEdit,
+    ControlEditDigits,   // edit box that accepts digits only
+    ControlButton,
+    ControlRadio,        // automatic radio button
+    ControlRadioFirst,   // first radio button of a new group
+    ControlCheckBox,
+    ControlGroupBox,
+    ControlSlider,       // horizontal scroll bar used as a slider
+    ControlColorSwatch   // flat push button whose background shows a colour
+};
+
+struct ControlRecord {
+    ControlKind kind;
+    std::string text;
+    int x, y, width, height;
+    int style;
+    int id;
+    // Current state, kept while the dialog is hidden and used when it is built again.
+    bool checked = false;
+    int rangeMin = 0, rangeMax = 100, position = 0;
+    uint32_t background = 0, textColor = 0;
+    bool hasColor = false;
+};
+
+struct DialogImpl;
+
+struct DialogRecord {
+    std::string title;
+    int x = 0, y = 0, width = 0, height = 0;
+    int style = 0;
+    WindowRecord* parent = nullptr;
+    MessageHandler handler = nullptr;
+    std::vector<ControlRecord> controls;
+    DialogImpl* impl = nullptr;  // the shown dialog; none while hidden
+    int result = 0;
+};
+
+constexpr int DialogOk = 1;
+constexpr int DialogCancel = 2;
+
+// Sets up a dialog record; nothing is shown until the dialog is opened.
+void CreateDialogRecord(DialogRecord& dialog, int x, int y, int width, int height, int style,
+                        WindowRecord* parent, const std::string& title, MessageHandler handler);
+// Adds a control to a dialog record.
+void AddControl(DialogRecord& dialog, ControlKind kind, const std::string& text, int x, int y,
+                int width, int height, int style, int id);
+// Shows a dialog and runs its own message loop until CloseDialog; returns the close result.
+int ShowModalDialog(DialogRecord& dialog, WindowRecord* owner);
+// Shows a dialog that works beside the main window; returns at once.
+void ShowModelessDialog(DialogRecord& dialog, WindowRecord* owner);
+// Ends a dialog with a result (DialogOk, DialogCancel); a modeless one is destroyed.
+void CloseDialog(DialogRecord& dialog, int result);
+bool IsDialogShown(const DialogRecord& dialog);
+void CenterDialog(DialogRecord& dialog);
+Rect GetDialogRect(const DialogRecord& dialog);  // screen coordinates
+void MoveDialog(DialogRecord& dialog, int x, int y);
+
+void SetControlText(DialogRecord& dialog, int id, const std::string& text);
+std::string GetControlText(const DialogRecord& dialog, int id);
+void SetButtonState(DialogRecord& dialog, int id, bool checked);
+bool GetButtonState(const DialogRecord& dialog, int id);
+void SetControlColor(DialogRecord& dialog, int id, uint32_t background, uint32_t text);
+void SetScrollBarRange(DialogRecord& dialog, int id, int minimum, int maximum);
+void SetScrollBarPosition(DialogRecord& dialog, int id, int position);
+int GetScrollBarPosition(const DialogRecord& dialog, int id);
+// For tests: a click on a control of a shown dialog, as a user would make it.
+void ClickControl(DialogRecord& dialog, int id);
+// For tests: types text into an edit box of a shown dialog.
+void TypeIntoControl(DialogRecord& dialog, int id, const std::string& text);
+// For tests: presses the dialog's close box.
+void PressDialogCloseBox(DialogRecord& dialog);
+
+// ---- Message boxes and requesters ----------------------------------------------------------------
+
+constexpr int BoxOk = 0x0, BoxOkCancel = 0x1;
+constexpr int BoxIconWarning = 0x30, BoxIconInformation = 0x40, BoxIconQuestion = 0x20;
+constexpr int AnswerOk = 1, AnswerCancel = 2;
+
+// Shows a message box centred on its owner; returns the button chosen (AnswerOk, AnswerCancel).
+int ShowMessageBox(WindowRecord* owner, const std::string& text, const std::string& caption,
+                   int flags);
+
+enum FileRequestKind : int { RequestOpen = 0, RequestSave = 1 };
+// Open or save requester; filter as "Name|pattern|...||". Returns the full path or "".
+std::string FileRequest(FileRequestKind kind, const std::string& title, WindowRecord* owner,
+                        const std::string& filter, const std::string& defaultExtension,
+                        const std::string& initialFolder, const std::string& proposedName);
+// Colour requester; returns the chosen colour (COLORREF) or -1 when cancelled.
+int64_t ColorRequest(WindowRecord* owner, uint32_t initial);
+
+// Test seam: answers given in order to the next message boxes and requesters instead of a person.
+struct ScriptedAnswer {
+    int button = AnswerOk;     // message boxes
+    std::string path;          // file requesters ("" cancels)
+    int64_t color = -1;        // colour requests (-1 cancels)
+};
+void PushScriptedAnswer(const ScriptedAnswer& answer);
+void ClearScriptedAnswers();
+int ScriptedAnswersLeft();
+// For tests: what the last message box said.
+struct ShownBox {
+    std::string text, caption;
+    int flags = 0;
+    bool hadOwner = false;
+};
+ShownBox LastMessageBox();
+// For tests: the arguments of the last file request.
+struct ShownFileRequest {
+    FileRequestKind kind = RequestOpen;
+    std::string title, filter, defaultExtension, initialFolder, proposedName;
+};
+ShownFileRequest LastFileRequest();
+
+// ---- Program folder, clock, date -----------------------------------------------------------------
+
+// The folder of the program file, with a trailing "/".
+std::string GetStartPath();
+// For tests: makes GetStartPath return this folder (a trailing "/" is added when missing).
+void SetStartPath(const std::string& folder);
+// Milliseconds of a steady clock.
+int64_t GetMilliseconds();
+// The locale's short date of today.
+std::string DateText();
+void Beep();
+
+// ---- Application ---------------------------------------------------------------------------------
+
+// Starts the toolkit (the Qt application); call once before any window opens.
+void StartToolkit(int argc, char** argv);
+// Ends the toolkit after the last window closed.
+void StopToolkit();

@@ -1,0 +1,76 @@
+// What the toolkit's own files share: the Qt side of the records, the handler call that saves and
+// restores the current message, and colour conversion. Included only inside platform/.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include "platform/toolkit.h"
+
+// Calls a handler with a message as the current one; the previous message is restored afterwards,
+// so handlers that pump messages themselves can nest.
+int CallHandler(MessageHandler handler, const Message& message);
+
+// COLORREF 0x00BBGGRR to a Qt colour and back.
+inline QColor ColorFromColorRef(uint32_t c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+inline uint32_t ColorRefFromColor(const QColor& c) {
+    return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16);
+}
+
+// The widget of an open window (nullptr when not open), for parenting dialogs and boxes.
+QWidget* WidgetOf(const WindowRecord* window);
+
+// Scripted answers of the test seam: true and the answer when one is waiting.
+bool TakeScriptedAnswer(ScriptedAnswer& answer);
+
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenuBar;
+class QToolBar;
+class ScreenWindow;
+
+// The Qt side of an open window record.
+struct WindowImpl {
+    WindowRecord* record = nullptr;
+    QWidget* outer = nullptr;    // what is moved and sized: main window, sub-window, canvas
+    QWidget* client = nullptr;   // where child windows go
+    QMdiArea* mdiArea = nullptr;
+    QMdiSubWindow* subWindow = nullptr;
+    QMenuBar* menuBar = nullptr;
+    std::vector<MenuHandle> menus;  // the popups of the menu bar, in order
+    ScreenWindow* screen = nullptr;
+
+    // Backing image of a drawable window and the drawing state of its device context.
+    QImage backing;
+    QPainter painter;
+    QColor penColor = Qt::black;
+    int penStyle = PenSolid;
+    int penWidth = 1;
+    QPoint current;
+    bool textTransparent = false;
+    bool programPaintPending = true;  // exposure or resize: the handler gets a paint message
+};
+
+// Begins drawing on a window's backing image (nullptr when it has none).
+QPainter* BackingPainter(WindowRecord& window);
+// Ends drawing so the image can be shown or resized.
+void EndBackingPainter(WindowImpl& impl);
+
+// The keyboard table: called by the application-wide event filter.
+void InstallKeyboardFilter();
+// Windows virtual-key code of a Qt key event (0 when it has none).
+class QKeyEvent;
+int VirtualKeyOf(const QKeyEvent* event);
+// Sends a key press to a window as a key-down and, for a character, a character message.
+void SendKeyMessages(WindowRecord* window, const QKeyEvent* event);
+
+// The 3D screen window's widget container and creation (engine kit side).
+QWidget* CreateScreenContainer(WindowImpl& impl, QWidget* parent, bool verticalSync);
+void DestroyScreen(WindowImpl& impl);
+void ResizeScreenBuffer(WindowImpl& impl, int width, int height);

@@ -1,0 +1,207 @@
+// The start values and the settings file: a first run without the file, the exact bytes written
+// at exit, reading them back, and damaged or foreign files.
+#include "app/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "app/defaults.h"
+#include "model/state.h"
+#include "tests/support/test_folder.h"
+
+namespace {
+
+class SettingsTest : public testing::Test {
+protected:
+    void SetUp() override { ResetProgramState(); }
+
+    // The bytes of a settings file with the factory colours and the given tail after them.
+    static std::string FactoryFile(const std::string& header, const std::string& tail) {
+        std::string bytes = header + "\r\n";
+        for (const ColorSlotInfo& slot : ColorSlotTable) {
+            bytes += " " + std::to_string(slot.factory) + " ";
+        }
+        return bytes + tail;
+    }
+
+    void ExpectFactoryColors() const {
+        for (int slot = 0; slot < ColorSlotCount; ++slot) {
+            EXPECT_EQ(CurrentColors.colors[slot], ColorSlotTable[slot].factory) << "slot " << slot;
+            EXPECT_EQ(DefaultColors.colors[slot], ColorSlotTable[slot].factory) << "slot " << slot;
+        }
+    }
+
+    TestFolder folder;
+};
+
+TEST_F(SettingsTest, FirstRunWithoutFileUsesTheFactorySettings) {
+    InitDefaults();
+    EXPECT_EQ(SettingsLoaded, 0);
+    ExpectFactoryColors();
+    EXPECT_EQ(MetricUnits, 0);
+    EXPECT_EQ(WoodLength, 2.0f);
+    EXPECT_EQ(WoodWidth, 6.0f);
+    EXPECT_EQ(WoodRadius, 3.0f);
+    EXPECT_EQ(WoodAspect, 2.0f / 6.0f);
+    EXPECT_EQ(DesignerName, "");
+    EXPECT_FALSE(folder.Exists("spindora.ini"));  // only written at exit
+}
+
+TEST_F(SettingsTest, InitDefaultsGivesTheStartValues) {
+    InitDefaults();
+    for (int block = 0; block < 20; ++block) {
+        const BlockRecord& b = DesignBlocks[block];
+        EXPECT_EQ(b.profileSegments, 16) << block;
+        EXPECT_EQ(b.profileDotCount, 5) << block;
+        EXPECT_EQ(b.crossSectionSegments, 1) << block;
+        EXPECT_EQ(b.crossSectionDotCount, 2) << block;
+        EXPECT_EQ(b.crossSectionType, 0) << block;
+    }
+    BlockRecord zero;
+    std::memset(static_cast<void*>(&zero), 0, sizeof(zero));
+    EXPECT_EQ(std::memcmp(&DesignBlocks[20], &zero, sizeof(zero)), 0);
+
+    const std::pair<const char*, std::pair<double, double>> values[] = {
+        {"UndoIndex", {UndoIndex, -1}},          {"UndoCount", {UndoCount, -1}},
+        {"UndoLimit", {UndoLimit, 99}},          {"MaxBlocks", {MaxBlocks, 20}},
+        {"BlockCount", {BlockCount, 5}},         {"TopViewMode", {TopViewMode, 27}},
+        {"PetalCount", {PetalCount, 32}},        {"RandomBlockCount", {RandomBlockCount, 7}},
+        {"ProfileViewZoomX", {ProfileViewZoomX, 1}}, {"TopViewZoomY", {TopViewZoomY, 1}},
+        {"MillimetresPerPixel", {MillimetresPerPixel, 0.3175f}},
+        {"GridMajorSpacing", {GridMajorSpacing, 80}}, {"GridMinorSpacing", {GridMinorSpacing, 20}},
+        {"PixelsPerInch", {PixelsPerInch, 80}},  {"FeatureSize", {FeatureSize, 0.5}},
+        {"DrillDiameter", {DrillDiameter, 0.5}}, {"DrillDepth", {DrillDepth, 1}},
+        {"ShowDimensions", {ShowDimensions, 1}}, {"GrowShrinkFactor", {GrowShrinkFactor, 1.15f}},
+        {"WallThickness", {WallThickness, 20}},  {"PatternDialogBaseId", {PatternDialogBaseId, 600}},
+        {"CameraHeight", {CameraHeight, 0}},     {"LightDistance", {LightDistance, 0}},
+    };
+    for (const auto& [name, pair] : values) EXPECT_EQ(pair.first, pair.second) << name;
+}
+
+TEST_F(SettingsTest, SavedFileHasTheExactLayout) {
+    InitDefaults();
+    MetricUnits = 1;
+    WoodLength = 5.08f;
+    WoodWidth = 15.24f;
+    DesignerName = "Jane Doe 42";
+    SaveSettings();
+    std::string bytes = folder.Read("spindora.ini");
+    EXPECT_EQ(bytes.rfind("spindora001 1\r\n 6579300  16711680  255  13369548 ", 0), 0u) << bytes;
+    EXPECT_EQ(bytes, FactoryFile("spindora001 1", " 1  5.08  15.24 Jane Doe 42\r\n"));
+}
+
+TEST_F(SettingsTest, SavedSettingsReadBack) {
+    InitDefaults();
+    for (int slot = 0; slot < ColorSlotCount; ++slot) {
+        CurrentColors.colors[slot] = (0x0A0B0Cu * (slot + 1)) & 0xFFFFFFu;
+    }
+    CurrentColors.colors[3] = 0xFFFFFF;
+    CurrentColors.colors[4] = 0xFFFFFFFFu;  // a value beyond COLORREF goes through as int32 -1
+    MetricUnits = 1;
+    WoodLength = 12.5f;
+    WoodWidth = 3.25f;
+    DesignerName = "  Mrs. O'Brien 1984 ";
+    const ColorSet saved = CurrentColors;
+    SaveSettings();
+    EXPECT_NE(folder.Read("spindora.ini").find(" -1 "), std::string::npos);
+
+    ResetProgramState();
+    InitDefaults();
+    EXPECT_EQ(SettingsLoaded, 1);
+    for (int slot = 0; slot < ColorSlotCount; ++slot) {
+        EXPECT_EQ(CurrentColors.colors[slot], saved.colors[slot]) << "slot " << slot;
+        EXPECT_EQ(DefaultColors.colors[slot], ColorSlotTable[slot].factory) << "slot " << slot;
+    }
+    EXPECT_EQ(MetricUnits, 1);
+    EXPECT_EQ(WoodLength, 12.5f);
+    EXPECT_EQ(WoodWidth, 3.25f);
+    EXPECT_EQ(DesignerName, "  Mrs. O'Brien 1984 ");
+    EXPECT_FLOAT_EQ(WoodRadius, 3.25f / 2.0f / 2.54f);
+    EXPECT_FLOAT_EQ(WoodAspect, 12.5f / 3.25f);
+}
+
+TEST_F(SettingsTest, CentimetreFileGivesTheRadiusInInches) {
+    folder.Write("spindora.ini", FactoryFile("spindora001 1", " 1  5.08  15.24 Ann\r\n"));
+    InitDefaults();
+    EXPECT_EQ(SettingsLoaded, 1);
+    ExpectFactoryColors();
+    EXPECT_EQ(MetricUnits, 1);
+    EXPECT_EQ(WoodLength, 5.08f);
+    EXPECT_EQ(WoodWidth, 15.24f);
+    EXPECT_FLOAT_EQ(WoodRadius, 3.0f);
+    EXPECT_FLOAT_EQ(WoodAspect, 1.0f / 3.0f);
+    EXPECT_EQ(DesignerName, "Ann");
+}
+
+TEST_F(SettingsTest, AnyHeaderIsAccepted) {
+    folder.Write("spindora.ini", std::string("my own settings\r\n 255 ") +
+                                     " 1  2  3  4  5  6  7  8  9  10  11  12  13  14  15  16  17 "
+                                     " 18  19  0  4.5  9 Bob\r\n");
+    InitDefaults();
+    EXPECT_EQ(SettingsLoaded, 1);
+    EXPECT_EQ(CurrentColors.colors[0], 255u);
+    for (int slot = 1; slot < ColorSlotCount; ++slot) {
+        EXPECT_EQ(CurrentColors.colors[slot], uint32_t(slot)) << "slot " << slot;
+    }
+    EXPECT_EQ(WoodLength, 4.5f);
+    EXPECT_EQ(WoodWidth, 9.0f);
+    EXPECT_EQ(WoodRadius, 4.5f);
+    EXPECT_EQ(DesignerName, "Bob");
+}
+
+struct DamagedCase {
+    const char* name;
+    std::string bytes;
+    float length, width;  // after the guard
+    std::string designer;
+};
+
+TEST_F(SettingsTest, DamagedFilesKeepTheWoodFinite) {
+    const std::string digits(40, '9');
+    const DamagedCase cases[] = {
+        {"empty file", "", 0.25f, 0.25f, ""},
+        {"truncated after two colours", "spindora001 1\r\n 255  65280 ", 0.25f, 0.25f, ""},
+        {"negative sizes", FactoryFile("spindora001 1", " 0  -3  -0.1 Eve\r\n"), 0.25f, 0.25f,
+         "Eve"},
+        {"sizes below the minimum", FactoryFile("x", " 0  0.2  0.1 Eve\r\n"), 0.25f, 0.25f, "Eve"},
+        {"a 40-digit width", FactoryFile("x", " 0  2  " + digits + " Max\r\n"), 2.0f, FLT_MAX,
+         "Max"},
+        {"a 45-digit width", FactoryFile("x", " 0  2  " + digits + "12345 Max\r\n"), 2.0f,
+         FLT_MAX, "Max"},
+    };
+    for (const DamagedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProgramState();
+        folder.Write("spindora.ini", c.bytes);
+        InitDefaults();
+        EXPECT_EQ(SettingsLoaded, 1);
+        EXPECT_EQ(WoodLength, c.length);
+        EXPECT_EQ(WoodWidth, c.width);
+        EXPECT_TRUE(std::isfinite(WoodRadius));
+        EXPECT_TRUE(std::isfinite(WoodAspect));
+        EXPECT_GT(WoodRadius, 0.0f);
+        EXPECT_GT(WoodAspect, 0.0f);
+        EXPECT_EQ(DesignerName, c.designer);
+    }
+}
+
+TEST_F(SettingsTest, TruncatedFileReadsZerosForTheRest) {
+    folder.Write("spindora.ini", "spindora001 1\r\n 255  65280 ");
+    InitDefaults();
+    EXPECT_EQ(SettingsLoaded, 1);
+    EXPECT_EQ(CurrentColors.colors[0], 255u);
+    EXPECT_EQ(CurrentColors.colors[1], 65280u);
+    for (int slot = 2; slot < ColorSlotCount; ++slot) {
+        EXPECT_EQ(CurrentColors.colors[slot], 0u) << "slot " << slot;
+    }
+    EXPECT_EQ(MetricUnits, 0);
+    EXPECT_EQ(WoodRadius, 0.125f);
+    EXPECT_EQ(WoodAspect, 1.0f);
+    EXPECT_EQ(DesignerName, "");
+}
+
+}  // namespace
