@@ -189,7 +189,7 @@ bool CloseFile(TextFile& file) {
         Forget(file);
         return closed;
     }
-    bool ok =  std::fflush(file.handle) == 0 && ::fsync(fileno(file.handle)) == 0;
+    bool ok = !file.failed && std::fflush(file.handle) == 0 && ::fsync(fileno(file.handle)) == 0;
     ok = std::fclose(file.handle) == 0 && ok;
     file.handle = nullptr;
     if (ok) ok = std::rename(file.tempPath.c_str(), file.path.c_str()) == 0;

@@ -214,23 +214,32 @@ void DrawRingBack(QPainter& p, QPointF c, float rx, float ry, float from, float 
     p.drawPath(path);
 }
 
-// Spin about the upright axis: the front of the ring moves right.
-void DrawRotateRight(QPainter& p) {
+// Spin about the upright axis: the front of the ring moves right (or left).
+void DrawRotate(QPainter& p, bool right) {
     QPointF c(16, 19.5);
-    DrawRingBack(p, c, 13.0f, 5.0f, 200.0f, 340.0f);
+    // Angles of the right-turning arrow; the left one is its mirror image, a -> 180 - a.
+    auto side = [right](float a) { return right ? a : 180.0f - a; };
+    DrawRingBack(p, c, 13.0f, 5.0f, side(200.0f), side(340.0f));
     DrawVase(p);
-    FillOutlined(p, CurvedArrow(c, 13.0f, 5.0f, 195.0f, 25.0f, 3.6f, 8.5f, 36.0f), BlueLight,
-                 BlueDark);
+    FillOutlined(p, CurvedArrow(c, 13.0f, 5.0f, side(195.0f), side(25.0f), 3.6f, 8.5f, 36.0f),
+                 BlueLight, BlueDark);
 }
 
-// Tilt about the left-right axis: the near side of the ring moves down, the top comes forward.
-void DrawTiltForward(QPainter& p) {
+// Tilt about the left-right axis: the near side of the ring moves down and the top comes
+// forward (or the reverse, mirrored top to bottom, a -> -a).
+void DrawTilt(QPainter& p, bool forward) {
     QPointF c(16, 16);
-    DrawRingBack(p, c, 8.5f, 12.5f, 110.0f, 250.0f);
+    float sign = forward ? 1.0f : -1.0f;
+    DrawRingBack(p, c, 8.5f, 12.5f, sign * 110.0f, sign * 250.0f);
     DrawVase(p);
-    FillOutlined(p, CurvedArrow(c, 8.5f, 12.5f, -115.0f, 62.0f, 3.6f, 8.5f, 36.0f), BlueLight,
-                 BlueDark);
+    FillOutlined(p, CurvedArrow(c, 8.5f, 12.5f, sign * -115.0f, sign * 62.0f, 3.6f, 8.5f, 36.0f),
+                 BlueLight, BlueDark);
 }
+
+void DrawRotateRight(QPainter& p) { DrawRotate(p, true); }
+void DrawRotateLeft(QPainter& p) { DrawRotate(p, false); }
+void DrawTiltForward(QPainter& p) { DrawTilt(p, true); }
+void DrawTiltBack(QPainter& p) { DrawTilt(p, false); }
 
 void DrawMagnifier(QPainter& p, bool plus) {
     QPointF centre(13.0, 13.0);
@@ -398,9 +407,9 @@ void DrawScaleWidth(QPainter& p) {
 
 const std::vector<IconSpec> PreviewIcons = {
     {DrawRotateRight},          // "Rotate to Right"
-    {DrawRotateRight, true},    // "Rotate to Left"
+    {DrawRotateLeft},           // "Rotate to Left"
     {DrawTiltForward},          // "Tilt Forward"
-    {DrawTiltForward, false, true},  // "Tilt Back"
+    {DrawTiltBack},             // "Tilt Back"
     {DrawZoomIn},               // "Zoom In"
     {DrawZoomOut},              // "Zoom Out"
     {DrawMoveUp},               // "Move Up"

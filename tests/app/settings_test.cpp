@@ -23,7 +23,7 @@ protected:
     static std::string FactoryFile(const std::string& header, const std::string& tail) {
         std::string bytes = header + "\r\n";
         for (const ColorSlotInfo& slot : ColorSlotTable) {
-            bytes += " " + std::to_string(slot.factory) + " ";
+            bytes.append(" ").append(std::to_string(slot.factory)).append(" ");
         }
         return bytes + tail;
     }
