@@ -25,6 +25,12 @@ QWidget* WidgetOf(const WindowRecord* window);
 // Scripted answers of the test seam: true and the answer when one is waiting.
 bool TakeScriptedAnswer(ScriptedAnswer& answer);
 
+// The widget of a shown dialog (nullptr while hidden), for tests that reach its controls.
+QWidget* DialogWidget(const DialogRecord& dialog);
+
+// Qt's name filters ("Name (*.x *.y)") of a requester filter text "Name|*.x;*.y|...||".
+std::vector<std::string> FileNameFilters(const std::string& filter);
+
 #include <QImage>
 #include <QPainter>
 #include <QPoint>

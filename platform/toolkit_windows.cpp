@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
+#include <QPixmap>
 #include <QScreen>
 #include <QWheelEvent>
 
@@ -241,6 +242,10 @@ bool OpenWindow(WindowRecord& window, WindowRecord* parent, int x, int y, int wi
         client->setFocusPolicy(Qt::ClickFocus);
         frame->setWidget(client);
         frame->setWindowTitle(caption);
+        // A tool-window caption shows the title alone, without the application's icon.
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        frame->setWindowIcon(QIcon(blank));
         frame->setAttribute(Qt::WA_DeleteOnClose, false);
         frame->setWindowFlags(Qt::SubWindow | Qt::Tool | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint);

@@ -2,9 +2,26 @@
 // offscreen platform is used, so logic and widget tests need no X server.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/toolkit.h"
+
+// The GL driver is unloaded when the display closes, and the leak checker then cannot name the
+// library that a driver allocation came from. Pinning the loaded drivers keeps them nameable, so
+// their leaks are matched by the suppressions file like any other third-party library's.
+static void PinGraphicsDrivers() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/"))
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
 
 int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
@@ -13,6 +30,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     StartToolkit(argc, argv);
     int result = RUN_ALL_TESTS();
+    PinGraphicsDrivers();
     StopToolkit();
     return result;
 }

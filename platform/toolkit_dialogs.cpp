@@ -1,0 +1,715 @@
+// Dialogs over Qt: dialog records built into QDialogs with absolutely placed controls, the
+// controls' clicks, edits and scroll actions as the program's messages, message boxes, file and
+// colour requesters, and the queue of scripted answers that stands in for a person in tests.
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
+#include <deque>
+
+#include "platform/toolkit_internal.h"
+
+namespace {
+
+// Notification code of an edit box whose text changed.
+constexpr int EditChanged = 0x300;
+// The dialog font: the coordinates are pixels laid out for a small, narrow dialog font (about
+// 5.5 pixels a character), so the text must not follow the desktop's font setting or it would no
+// longer fit its controls. Arial's metrics (Liberation Sans here) match the layout.
+constexpr int DialogFontPixels = 11;
+const char* const DialogFontFamily = "Arial";
+
+std::deque<ScriptedAnswer> ScriptedAnswers;
+ShownBox LastBox;
+ShownFileRequest LastRequest;
+
+int ControlIndex(const DialogRecord& dialog, int id) {
+    for (size_t i = 0; i < dialog.controls.size(); ++i)
+        if (dialog.controls[i].id == id) return int(i);
+    return -1;
+}
+
+bool IsRadio(ControlKind kind) {
+    return kind == ControlRadio || kind == ControlRadioFirst;
+}
+
+// Index of the radio button that starts the group of the radio button at index.
+int RadioGroupStart(const DialogRecord& dialog, int index) {
+    int start = index;
+    while (start > 0 && dialog.controls[start].kind != ControlRadioFirst) --start;
+    return start;
+}
+
+int ClampToRange(const ControlRecord& c, int position) {
+    return std::min(std::max(position, c.rangeMin), c.rangeMax);
+}
+
+QWidget* OwnerWidget(WindowRecord* owner) {
+    if (QWidget* w = WidgetOf(owner)) return w;
+    // A box without owner still belongs above an open modal dialog, which it would otherwise
+    // hide behind while that dialog blocks the rest of the program.
+    return QApplication::activeModalWidget();
+}
+
+}  // namespace
+
+// The Qt side of a shown dialog: the QDialog itself, one widget per control record (same index),
+// the local loop of a modal dialog. Detached from its record when closed, deleted later.
+struct DialogImpl : public QDialog {
+    DialogImpl(DialogRecord* record, QWidget* owner)
+        : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                             Qt::MSWindowsFixedSizeDialogHint),
+          record(record) {}
+    ~DialogImpl() override {
+        // Deleted with its owner window while shown: forget it and let a modal caller return.
+        if (record && record->impl == this) record->impl = nullptr;
+        if (loop) loop->quit();
+    }
+
+    void Notify(int id, int notifyCode) {
+        if (!record) return;
+        Message m;
+        m.id = MsgControl;
+        m.controlId = id;
+        m.notifyCode = notifyCode;
+        m.wParam = uint32_t(id & 0xFFFF) | (uint32_t(notifyCode) << 16);
+        CallHandler(record->handler, m);
+    }
+    void NotifyScroll(int id, int request, int position) {
+        if (!record) return;
+        Message m;
+        m.id = MsgHScroll;
+        m.controlId = id;
+        m.scrollRequest = request;
+        m.scrollPosition = position;
+        m.wParam = uint32_t(request & 0xFFFF) | (uint32_t(position & 0xFFFF) << 16);
+        CallHandler(record->handler, m);
+    }
+    void NotifySimple(int messageId) {
+        if (!record) return;
+        Message m;
+        m.id = messageId;
+        CallHandler(record->handler, m);
+    }
+
+    DialogRecord* record;
+    std::vector<QWidget*> widgets;
+    QButtonGroup* radioGroup = nullptr;  // the group that the next plain radio button joins
+    QEventLoop* loop = nullptr;
+
+   protected:
+    // The close box only asks the handler; the dialog closes when the handler says so.
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        NotifySimple(MsgClose);
+    }
+    // Escape, through QDialog's own key handling, counts as the close box.
+    void reject() override { NotifySimple(MsgClose); }
+    void accept() override {}
+    void done(int) override {}
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            // No button is the default one: Enter presses only a push button that has the focus.
+            if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
+            return;
+        }
+        QDialog::keyPressEvent(e);
+    }
+};
+
+namespace {
+
+// A horizontal scroll bar used as a slider. Its line, page and thumb actions go to the handler
+// as scroll requests; the bar itself stays where it is, since the handler moves it.
+class SliderBar : public QScrollBar {
+   public:
+    SliderBar(DialogImpl* dialog, int id)
+        : QScrollBar(Qt::Horizontal, dialog), dialog_(dialog), id_(id) {
+        setSingleStep(1);
+        setPageStep(0);  // a fixed-size thumb, whatever the range
+        connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { Act(action); });
+        connect(this, &QAbstractSlider::sliderPressed, this, [this] { dragged_ = value(); });
+        connect(this, &QAbstractSlider::sliderReleased, this,
+                [this] { dialog_->NotifyScroll(id_, ScrollThumbPosition, dragged_); });
+    }
+
+   protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QScrollBar::mouseReleaseEvent(e);
+        dialog_->NotifyScroll(id_, ScrollEnd, 0);
+    }
+    void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+    void contextMenuEvent(QContextMenuEvent*) override {}
+
+   private:
+    void Act(int action) {
+        int wanted = sliderPosition();
+        // Undo Qt's own step before the value is taken; the record holds the program's position.
+        if (DialogRecord* record = dialog_->record) {
+            int index = ControlIndex(*record, id_);
+            if (index >= 0) setSliderPosition(record->controls[index].position);
+        }
+        switch (action) {
+            case SliderSingleStepSub:
+                dialog_->NotifyScroll(id_, ScrollLineLeft, 0);
+                break;
+            case SliderSingleStepAdd:
+                dialog_->NotifyScroll(id_, ScrollLineRight, 0);
+                break;
+            case SliderPageStepSub:
+                dialog_->NotifyScroll(id_, ScrollPageLeft, 0);
+                break;
+            case SliderPageStepAdd:
+                dialog_->NotifyScroll(id_, ScrollPageRight, 0);
+                break;
+            case SliderMove:
+                if (isSliderDown()) {
+                    dragged_ = wanted;
+                    dialog_->NotifyScroll(id_, ScrollThumbTrack, wanted);
+                }
+                break;
+            default:
+                break;  // to the ends: not a request the program knows
+        }
+    }
+
+    DialogImpl* dialog_;
+    int id_;
+    int dragged_ = 0;
+};
+
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+void ApplyColor(QWidget* widget, const ControlRecord& c) {
+    if (!c.hasColor) return;
+    QColor back = ColorFromColorRef(c.background), text = ColorFromColorRef(c.textColor);
+    if (c.kind == ControlColorSwatch) {
+        widget->setStyleSheet(QString("QPushButton { background-color: %1; color: %2; border: 1px "
+                                      "solid #808080; } QPushButton:pressed { border: 2px inset "
+                                      "#404040; }")
+                                  .arg(back.name(), text.name()));
+        return;
+    }
+    QPalette palette = widget->palette();
+    switch (c.kind) {
+        case ControlEdit:
+        case ControlEditDigits:
+            palette.setColor(QPalette::Base, back);
+            palette.setColor(QPalette::Text, text);
+            break;
+        case ControlButton:
+            palette.setColor(QPalette::Button, back);
+            palette.setColor(QPalette::ButtonText, text);
+            break;
+        default:
+            palette.setColor(QPalette::Window, back);
+            palette.setColor(QPalette::WindowText, text);
+            widget->setAutoFillBackground(c.kind != ControlGroupBox);
+            break;
+    }
+    widget->setPalette(palette);
+}
+
+// An edit box for digits only: typed characters other than digits are refused, as the program
+// expects; text the program sets (numbers with a leading blank) is shown as it is.
+class DigitsEdit : public QLineEdit {
+   public:
+    using QLineEdit::QLineEdit;
+
+   protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        QString typed = e->text();
+        if (!typed.isEmpty() && typed.at(0).isPrint() && !typed.at(0).isDigit() &&
+            !(e->modifiers() & Qt::ControlModifier)) {
+            QApplication::beep();
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+};
+
+// Builds the widget of control index of a shown dialog and connects its signals.
+void BuildControl(DialogImpl* w, int index) {
+    const ControlRecord& c = w->record->controls[index];
+    int id = c.id;
+    QWidget* widget = nullptr;
+    switch (c.kind) {
+        case ControlEdit:
+        case ControlEditDigits: {
+            QLineEdit* edit = c.kind == ControlEditDigits ? new DigitsEdit(w) : new QLineEdit(w);
+            edit->setText(Text(c.text));
+            edit->setCursorPosition(0);
+            // Every change, the program's own included, reaches the handler as a change notice.
+            QObject::connect(edit, &QLineEdit::textChanged, w, [w, id](const QString& text) {
+                if (!w->record) return;
+                int i = ControlIndex(*w->record, id);
+                if (i >= 0) w->record->controls[i].text = text.toStdString();
+                w->Notify(id, EditChanged);
+            });
+            widget = edit;
+            break;
+        }
+        case ControlButton:
+        case ControlColorSwatch: {
+            auto* button = new QPushButton(Text(c.text), w);
+            button->setAutoDefault(false);
+            button->setDefault(false);
+            QObject::connect(button, &QPushButton::clicked, w, [w, id] { w->Notify(id, 0); });
+            widget = button;
+            break;
+        }
+        case ControlRadio:
+        case ControlRadioFirst:
+        case ControlCheckBox: {
+            QAbstractButton* button;
+            if (c.kind == ControlCheckBox) {
+                button = new QCheckBox(Text(c.text), w);
+            } else {
+                button = new QRadioButton(Text(c.text), w);
+                button->setAutoExclusive(false);
+                if (c.kind == ControlRadioFirst || !w->radioGroup) {
+                    w->radioGroup = new QButtonGroup(w);
+                    w->radioGroup->setExclusive(true);
+                }
+                w->radioGroup->addButton(button);
+            }
+            button->setChecked(c.checked);
+            QObject::connect(button, &QAbstractButton::toggled, w, [w, id](bool checked) {
+                if (!w->record) return;
+                int i = ControlIndex(*w->record, id);
+                if (i >= 0) w->record->controls[i].checked = checked;
+            });
+            QObject::connect(button, &QAbstractButton::clicked, w, [w, id] { w->Notify(id, 0); });
+            widget = button;
+            break;
+        }
+        case ControlGroupBox: {
+            auto* box = new QGroupBox(Text(c.text), w);
+            // A frame drawn behind the controls it surrounds; they are not its children.
+            box->setAttribute(Qt::WA_TransparentForMouseEvents);
+            box->lower();
+            widget = box;
+            break;
+        }
+        case ControlSlider: {
+            auto* bar = new SliderBar(w, id);
+            bar->setRange(c.rangeMin, c.rangeMax);
+            bar->setValue(c.position);
+            widget = bar;
+            break;
+        }
+        case ControlStatic:
+        default: {
+            auto* label = new QLabel(Text(c.text), w);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(true);
+            widget = label;
+            break;
+        }
+    }
+    widget->setGeometry(c.x, c.y, c.width, c.height);
+    ApplyColor(widget, c);
+    if (int(w->widgets.size()) <= index) w->widgets.resize(index + 1, nullptr);
+    w->widgets[index] = widget;
+    if (w->isVisible()) widget->show();
+}
+
+DialogImpl* BuildDialog(DialogRecord& dialog, WindowRecord* owner) {
+    auto* w = new DialogImpl(&dialog, WidgetOf(owner));
+    w->setWindowTitle(Text(dialog.title));
+    QFont font(DialogFontFamily);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(DialogFontPixels);
+    w->setFont(font);
+    w->setFixedSize(std::max(dialog.width, 1), std::max(dialog.height, 1));
+    w->move(dialog.x, dialog.y);
+    dialog.impl = w;
+    for (size_t i = 0; i < dialog.controls.size(); ++i) BuildControl(w, int(i));
+    return w;
+}
+
+QWidget* ControlWidget(const DialogRecord& dialog, int index) {
+    if (!dialog.impl || index < 0 || index >= int(dialog.impl->widgets.size())) return nullptr;
+    return dialog.impl->widgets[index];
+}
+
+// Sets a radio button or check box in the record; a checked radio button clears its group.
+void SetCheckedInRecord(DialogRecord& dialog, int index, bool checked) {
+    ControlRecord& c = dialog.controls[index];
+    c.checked = checked;
+    if (!checked || !IsRadio(c.kind)) return;
+    int start = RadioGroupStart(dialog, index);
+    for (int i = start; i < int(dialog.controls.size()); ++i) {
+        if (!IsRadio(dialog.controls[i].kind)) continue;
+        if (i > start && dialog.controls[i].kind == ControlRadioFirst) break;
+        if (i != index) dialog.controls[i].checked = false;
+    }
+}
+
+}  // namespace
+
+// ---- Dialog records
+// ------------------------------------------------------------------------------
+
+void CreateDialogRecord(DialogRecord& dialog, int x, int y, int width, int height, int style,
+                        WindowRecord* parent, const std::string& title, MessageHandler handler) {
+    // Setting up a record anew while it is shown would leave widgets without records.
+    if (dialog.impl) CloseDialog(dialog, 0);
+    dialog.title = title;
+    dialog.x = x;
+    dialog.y = y;
+    dialog.width = width;
+    dialog.height = height;
+    dialog.style = style;
+    dialog.parent = parent;
+    dialog.handler = handler;
+    dialog.controls.clear();
+    dialog.result = 0;
+}
+
+void AddControl(DialogRecord& dialog, ControlKind kind, const std::string& text, int x, int y,
+                int width, int height, int style, int id) {
+    ControlRecord c{kind, text, x, y, width, height, style, id};
+    dialog.controls.push_back(c);
+    if (dialog.impl) BuildControl(dialog.impl, int(dialog.controls.size()) - 1);
+}
+
+int ShowModalDialog(DialogRecord& dialog, WindowRecord* owner) {
+    if (dialog.impl) {
+        dialog.impl->raise();
+        return 0;
+    }
+    QPointer<DialogImpl> w = BuildDialog(dialog, owner);
+    w->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    w->loop = &loop;
+    dialog.result = 0;
+    w->NotifySimple(MsgInitDialog);
+    // The handler may have closed the dialog already while it was being set up.
+    if (w && dialog.impl == w.data()) {
+        w->show();
+        loop.exec(QEventLoop::DialogExec);
+    }
+    return dialog.result;
+}
+
+void ShowModelessDialog(DialogRecord& dialog, WindowRecord* owner) {
+    if (dialog.impl) {
+        dialog.impl->raise();
+        dialog.impl->activateWindow();
+        return;
+    }
+    QPointer<DialogImpl> w = BuildDialog(dialog, owner);
+    dialog.result = 0;
+    w->NotifySimple(MsgInitDialog);
+    if (w && dialog.impl == w.data()) w->show();
+}
+
+void CloseDialog(DialogRecord& dialog, int result) {
+    dialog.result = result;
+    DialogImpl* w = dialog.impl;
+    if (!w) return;
+    dialog.impl = nullptr;
+    w->record = nullptr;
+    w->hide();
+    if (w->loop) w->loop->quit();
+    w->loop = nullptr;
+    // The handler that closes it is usually running inside one of its widgets' signals.
+    w->deleteLater();
+}
+
+bool IsDialogShown(const DialogRecord& dialog) {
+    return dialog.impl != nullptr;
+}
+
+QWidget* DialogWidget(const DialogRecord& dialog) {
+    return dialog.impl;
+}
+
+void CenterDialog(DialogRecord& dialog) {
+    DialogImpl* w = dialog.impl;
+    if (!w) return;
+    QRect area;
+    if (QWidget* owner = w->parentWidget()) {
+        area = owner->isWindow() ? owner->frameGeometry()
+                                 : QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        area = screen->availableGeometry();
+    }
+    QRect frame = w->frameGeometry();
+    QPoint topLeft = area.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    w->move(topLeft);
+    dialog.x = topLeft.x();
+    dialog.y = topLeft.y();
+}
+
+Rect GetDialogRect(const DialogRecord& dialog) {
+    if (!dialog.impl) return {dialog.x, dialog.y, dialog.width, dialog.height};
+    QRect r = dialog.impl->frameGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void MoveDialog(DialogRecord& dialog, int x, int y) {
+    dialog.x = x;
+    dialog.y = y;
+    if (dialog.impl) dialog.impl->move(x, y);
+}
+
+// ---- Controls
+// ------------------------------------------------------------------------------------
+
+void SetControlText(DialogRecord& dialog, int id, const std::string& text) {
+    int index = ControlIndex(dialog, id);
+    if (index < 0) return;
+    dialog.controls[index].text = text;
+    QWidget* widget = ControlWidget(dialog, index);
+    if (!widget) return;
+    QString t = Text(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(t);
+        edit->setCursorPosition(0);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(t);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(t);
+    } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        box->setTitle(t);
+    }
+}
+
+std::string GetControlText(const DialogRecord& dialog, int id) {
+    int index = ControlIndex(dialog, id);
+    if (index < 0) return "";
+    if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget(dialog, index)))
+        return edit->text().toStdString();
+    return dialog.controls[index].text;
+}
+
+void SetButtonState(DialogRecord& dialog, int id, bool checked) {
+    int index = ControlIndex(dialog, id);
+    if (index < 0) return;
+    SetCheckedInRecord(dialog, index, checked);
+    auto* button = qobject_cast<QAbstractButton*>(ControlWidget(dialog, index));
+    if (!button || !button->isCheckable()) return;
+    // An exclusive group refuses to uncheck its checked button; the program may do so.
+    QButtonGroup* group = button->group();
+    if (group && !checked) group->setExclusive(false);
+    button->setChecked(checked);
+    if (group && !checked) group->setExclusive(true);
+}
+
+bool GetButtonState(const DialogRecord& dialog, int id) {
+    int index = ControlIndex(dialog, id);
+    if (index < 0) return false;
+    if (auto* button = qobject_cast<QAbstractButton*>(ControlWidget(dialog, index)))
+        return button->isCheckable() && button->isChecked();
+    return dialog.controls[index].checked;
+}
+
+void SetControlColor(DialogRecord& dialog, int id, uint32_t background, uint32_t text) {
+    int index = ControlIndex(dialog, id);
+    if (index < 0) return;
+    ControlRecord& c = dialog.controls[index];
+    c.background = background;
+    c.textColor = text;
+    c.hasColor = true;
+    if (QWidget* widget = ControlWidget(dialog, index)) ApplyColor(widget, c);
+}
+
+void SetScrollBarRange(DialogRecord& dialog, int id, int minimum, int maximum) {
+    int index = ControlIndex(dialog, id);
+    if (index < 0) return;
+    ControlRecord& c = dialog.controls[index];
+    c.rangeMin = minimum;
+    c.rangeMax = std::max(minimum, maximum);
+    c.position = ClampToRange(c, c.position);
+    if (auto* bar = qobject_cast<QScrollBar*>(ControlWidget(dialog, index))) {
+        bar->setRange(c.rangeMin, c.rangeMax);
+        bar->setValue(c.position);
+    }
+}
+
+void SetScrollBarPosition(DialogRecord& dialog, int id, int position) {
+    int index = ControlIndex(dialog, id);
+    if (index < 0) return;
+    ControlRecord& c = dialog.controls[index];
+    c.position = ClampToRange(c, position);
+    if (auto* bar = qobject_cast<QScrollBar*>(ControlWidget(dialog, index)))
+        bar->setValue(c.position);
+}
+
+int GetScrollBarPosition(const DialogRecord& dialog, int id) {
+    int index = ControlIndex(dialog, id);
+    return index < 0 ? 0 : dialog.controls[index].position;
+}
+
+void ClickControl(DialogRecord& dialog, int id) {
+    if (auto* button =
+            qobject_cast<QAbstractButton*>(ControlWidget(dialog, ControlIndex(dialog, id))))
+        button->click();
+}
+
+void TypeIntoControl(DialogRecord& dialog, int id, const std::string& text) {
+    int index = ControlIndex(dialog, id);
+    auto* edit = qobject_cast<QLineEdit*>(ControlWidget(dialog, index));
+    if (!edit || edit->isReadOnly() || !edit->isEnabled()) return;
+    QString typed = Text(text);
+    // A digits-only box refuses the other keys, so they never arrive.
+    if (dialog.controls[index].kind == ControlEditDigits) {
+        QString digits;
+        for (QChar ch : typed)
+            if (ch.isDigit()) digits += ch;
+        typed = digits;
+    }
+    edit->setText(typed);
+    emit edit->textEdited(typed);
+}
+
+void PressDialogCloseBox(DialogRecord& dialog) {
+    if (!dialog.impl) return;
+    QCloseEvent close;
+    QApplication::sendEvent(dialog.impl, &close);
+}
+
+// ---- Message boxes and requesters
+// ----------------------------------------------------------------
+
+int ShowMessageBox(WindowRecord* owner, const std::string& text, const std::string& caption,
+                   int flags) {
+    LastBox = {text, caption, flags, owner != nullptr};
+    ScriptedAnswer scripted;
+    if (TakeScriptedAnswer(scripted)) return scripted.button;
+
+    QMessageBox::Icon icon = QMessageBox::Warning;  // also when no icon was chosen
+    switch (flags & 0xF0) {
+        case BoxIconInformation:
+            icon = QMessageBox::Information;
+            break;
+        case BoxIconQuestion:
+            icon = QMessageBox::Question;
+            break;
+        case 0x10:
+            icon = QMessageBox::Critical;
+            break;
+        default:
+            break;
+    }
+    bool withCancel = (flags & 0xF) == BoxOkCancel;
+    QMessageBox box(icon, Text(caption), Text(text),
+                    withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
+                    OwnerWidget(owner));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::Ok);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (!clicked) return withCancel ? AnswerCancel : AnswerOk;
+    return box.standardButton(clicked) == QMessageBox::Cancel ? AnswerCancel : AnswerOk;
+}
+
+std::vector<std::string> FileNameFilters(const std::string& filter) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= filter.size()) {
+        size_t bar = filter.find('|', start);
+        if (bar == std::string::npos) bar = filter.size();
+        parts.push_back(filter.substr(start, bar - start));
+        start = bar + 1;
+    }
+    std::vector<std::string> out;
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = Text(parts[i]).trimmed();
+        if (name.isEmpty()) break;  // the "||" that ends the list
+        QStringList patterns;
+        for (const QString& p : Text(parts[i + 1]).split(';', Qt::SkipEmptyParts)) {
+            QString pattern = p.trimmed();
+            // "*.*" matches every file there, names without a dot included.
+            patterns << (pattern == "*.*" ? QString("*") : pattern);
+        }
+        if (patterns.isEmpty()) patterns << "*";
+        // Qt reads the patterns from the name's last parentheses, so the name keeps only its words.
+        if (name.endsWith(')')) {
+            int open = name.lastIndexOf('(');
+            if (open > 0) name = name.left(open).trimmed();
+        }
+        out.push_back((name + " (" + patterns.join(' ') + ")").toStdString());
+    }
+    return out;
+}
+
+std::string FileRequest(FileRequestKind kind, const std::string& title, WindowRecord* owner,
+                        const std::string& filter, const std::string& defaultExtension,
+                        const std::string& initialFolder, const std::string& proposedName) {
+    LastRequest = {kind, title, filter, defaultExtension, initialFolder, proposedName};
+    ScriptedAnswer scripted;
+    if (TakeScriptedAnswer(scripted)) return scripted.path;
+
+    QFileDialog request(OwnerWidget(owner), Text(title), Text(initialFolder));
+    request.setOption(QFileDialog::DontUseNativeDialog);
+    request.setAcceptMode(kind == RequestSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The program opens what it can and says nothing otherwise, so an open request takes any name.
+    request.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (const std::string& f : FileNameFilters(filter)) filters << Text(f);
+    if (!filters.isEmpty()) request.setNameFilters(filters);
+    QString suffix = Text(defaultExtension);
+    while (suffix.startsWith('.')) suffix.remove(0, 1);
+    request.setDefaultSuffix(suffix);
+    if (!proposedName.empty()) request.selectFile(Text(proposedName));
+    if (request.exec() != QDialog::Accepted) return "";
+    QStringList chosen = request.selectedFiles();
+    return chosen.isEmpty() ? std::string() : chosen.first().toStdString();
+}
+
+int64_t ColorRequest(WindowRecord* owner, uint32_t initial) {
+    ScriptedAnswer scripted;
+    if (TakeScriptedAnswer(scripted)) return scripted.color;
+    QColorDialog request(ColorFromColorRef(initial), OwnerWidget(owner));
+    request.setOption(QColorDialog::DontUseNativeDialog);
+    if (request.exec() != QDialog::Accepted) return -1;
+    return ColorRefFromColor(request.selectedColor());
+}
+
+// ---- Scripted answers
+// ----------------------------------------------------------------------------
+
+void PushScriptedAnswer(const ScriptedAnswer& answer) {
+    ScriptedAnswers.push_back(answer);
+}
+void ClearScriptedAnswers() {
+    ScriptedAnswers.clear();
+}
+int ScriptedAnswersLeft() {
+    return int(ScriptedAnswers.size());
+}
+
+bool TakeScriptedAnswer(ScriptedAnswer& answer) {
+    if (ScriptedAnswers.empty()) return false;
+    answer = ScriptedAnswers.front();
+    ScriptedAnswers.pop_front();
+    return true;
+}
+
+ShownBox LastMessageBox() {
+    return LastBox;
+}
+ShownFileRequest LastFileRequest() {
+    return LastRequest;
+}
