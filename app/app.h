@@ -44,9 +44,20 @@ ViewLayout StartViewLayout(int screenWidth, int screenHeight);
 // The square side ArrangeViewWindows derives from the main window's outer size.
 int SquareViewSide(int windowWidth, int windowHeight);
 
-// ---- Main window ---------------------------------------------------------------------------------
+// ---- Main window, menu bar, shortcuts ------------------------------------------------------------
 
+// Handler of the main window: close box, key down, size and menu picks.
 int MainWindowProc();
+// Builds the menu bar on the main window with its start states.
+void BuildMenuBar();
+// Runs the command of a menu id (no refresh).
+void RunMenuCommand(int id);
+// The refresh after every menu pick: front and side views, the top view, again, the 3D model.
+void CommonRefresh();
+// The keyboard shortcuts of a key-down message (virtual-key code), with and without Ctrl.
+void HandleShortcutKey(int key);
+void ShowAboutBox();
+void ShowHelpBox();
 
 // The quit question's text and caption.
 extern const char* const QuitQuestion;

@@ -1,87 +1,102 @@
 // The 3D screen: a QWindow with its own OpenGL context inside a widget container, its input as the
-// program's messages, and the paced presenting of frames that redraws only what changed.
-#include "platform/engine3d.h"
-
+// program's messages, and the frames: built by clear, begin, draw and end, drawn only when they
+// differ from the presented one, and paced to the display refresh.
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
-#include <QOpenGLExtraFunctions>
-#include <QOpenGLFunctions>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions_2_1>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLVersionFunctionsFactory>
 #include <QWheelEvent>
 #include <QWidget>
-#include <QWindow>
 
-#include <chrono>
 #include <thread>
 
-#include "platform/toolkit_internal.h"
+#include "platform/engine3d_internal.h"
 
 namespace {
 
 bool CreationFails = false;
+std::map<int32_t, ScreenWindow*> Devices;
+int32_t NextDeviceId = 1;
+ScreenWindow* SceneDevice = nullptr;  // the screen whose scene is begun
 
 constexpr auto RefreshPeriod = std::chrono::microseconds(16667);
 
 }  // namespace
 
-class ScreenWindow : public QWindow {
-public:
-    explicit ScreenWindow(WindowImpl* impl) : impl_(impl) { setSurfaceType(QWindow::OpenGLSurface); }
+// ---- The screen window ---------------------------------------------------------------------------
 
-    QOpenGLContext* context = nullptr;
-    bool dirty = true;
-    uint32_t clearColor = 0;
-    uint32_t presentedColor = 0xFFFFFFFF;
-    int bufferWidth = 0, bufferHeight = 0;
-    int64_t presentedFrames = 0;
-    std::chrono::steady_clock::time_point nextTick{};
+ScreenWindow::ScreenWindow(WindowImpl* impl) : impl_(impl) {
+    setSurfaceType(QWindow::OpenGLSurface);
+}
 
-protected:
-    void exposeEvent(QExposeEvent*) override { dirty = true; }
-    void resizeEvent(QResizeEvent*) override {
-        dirty = true;
-        Message m;
-        m.id = MsgSize;
-        m.lParam = int32_t((uint32_t(width()) & 0xFFFF) | (uint32_t(height()) << 16));
-        Send(m);
-    }
-    void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) Send(Mouse(MsgLeftDown, e));
-        if (e->button() == Qt::RightButton) Send(Mouse(MsgRightDown, e));
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) Send(Mouse(MsgLeftUp, e));
-        if (e->button() == Qt::RightButton) Send(Mouse(MsgRightUp, e));
-    }
-    void mouseMoveEvent(QMouseEvent* e) override { Send(Mouse(MsgMouseMove, e)); }
-    void wheelEvent(QWheelEvent* e) override {
-        int delta = e->angleDelta().y();
-        if (delta == 0) return;
-        Message m;
-        m.id = MsgMouseWheel;
-        m.mouseX = int(e->position().x());
-        m.mouseY = int(e->position().y());
-        m.wParam = uint32_t(uint16_t(int16_t(delta))) << 16;
-        Send(m);
-    }
-    void keyPressEvent(QKeyEvent* e) override { SendKeyMessages(impl_->record, e); }
+ScreenWindow::~ScreenWindow() = default;
 
-private:
-    Message Mouse(int id, QMouseEvent* e) {
-        Message m;
-        m.id = id;
-        m.mouseX = int(e->position().x());
-        m.mouseY = int(e->position().y());
-        m.lParam = int32_t((uint32_t(m.mouseX) & 0xFFFF) | (uint32_t(m.mouseY) << 16));
-        if (e->buttons() & Qt::LeftButton) m.wParam |= 0x1;
-        if (e->buttons() & Qt::RightButton) m.wParam |= 0x2;
-        return m;
-    }
-    void Send(const Message& m) {
-        if (impl_->record) CallHandler(impl_->record->handler, m);
-    }
-    WindowImpl* impl_;
-};
+int ScreenWindow::PixelWidth() const { return int(width() * devicePixelRatio()); }
+
+int ScreenWindow::PixelHeight() const { return int(height() * devicePixelRatio()); }
+
+void ScreenWindow::exposeEvent(QExposeEvent*) { forceDraw = true; }
+
+void ScreenWindow::resizeEvent(QResizeEvent*) {
+    Message m;
+    m.id = MsgSize;
+    m.lParam = int32_t((uint32_t(width()) & 0xFFFF) | (uint32_t(height()) << 16));
+    Send(m);
+}
+
+void ScreenWindow::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) Send(Mouse(MsgLeftDown, e));
+    if (e->button() == Qt::RightButton) Send(Mouse(MsgRightDown, e));
+}
+
+void ScreenWindow::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) Send(Mouse(MsgLeftUp, e));
+    if (e->button() == Qt::RightButton) Send(Mouse(MsgRightUp, e));
+}
+
+void ScreenWindow::mouseMoveEvent(QMouseEvent* e) { Send(Mouse(MsgMouseMove, e)); }
+
+void ScreenWindow::wheelEvent(QWheelEvent* e) {
+    int delta = e->angleDelta().y();
+    if (delta == 0) return;
+    Message m;
+    m.id = MsgMouseWheel;
+    m.mouseX = int(e->position().x());
+    m.mouseY = int(e->position().y());
+    m.wParam = uint32_t(uint16_t(int16_t(delta))) << 16;
+    Send(m);
+}
+
+void ScreenWindow::keyPressEvent(QKeyEvent* e) { SendKeyMessages(impl_->record, e); }
+
+Message ScreenWindow::Mouse(int id, QMouseEvent* e) {
+    Message m;
+    m.id = id;
+    m.mouseX = int(e->position().x());
+    m.mouseY = int(e->position().y());
+    m.lParam = int32_t((uint32_t(m.mouseX) & 0xFFFF) | (uint32_t(m.mouseY) << 16));
+    if (e->buttons() & Qt::LeftButton) m.wParam |= 0x1;
+    if (e->buttons() & Qt::RightButton) m.wParam |= 0x2;
+    return m;
+}
+
+void ScreenWindow::Send(const Message& m) {
+    if (impl_->record) CallHandler(impl_->record->handler, m);
+}
+
+ScreenWindow* FindDevice(int32_t id) {
+    auto found = Devices.find(id);
+    return found == Devices.end() ? nullptr : found->second;
+}
+
+ScreenWindow* DeviceOf(const WindowRecord& screen) {
+    return screen.impl ? screen.impl->screen : nullptr;
+}
+
+// ---- Attaching and releasing the device ----------------------------------------------------------
 
 void SetScreenCreationFails(bool fails) { CreationFails = fails; }
 
@@ -99,13 +114,21 @@ QWidget* CreateScreenContainer(WindowImpl& impl, QWidget* parent, bool verticalS
     window->create();
     auto* context = new QOpenGLContext;
     context->setFormat(format);
-    if (!context->create() || !context->makeCurrent(window)) {
+    bool ready = context->create() && context->makeCurrent(window);
+    if (ready) {
+        window->context = context;
+        window->gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_1>(context);
+        ready = window->gl && PrepareDevice(*window);
+        if (!ready && window->gl) ReleaseDevice(*window);
+        context->doneCurrent();
+    }
+    if (!ready) {
         delete context;
         delete container;  // takes the window with it
         return nullptr;
     }
-    context->doneCurrent();
-    window->context = context;
+    window->deviceId = NextDeviceId++;
+    Devices[window->deviceId] = window;
     impl.screen = window;
     return container;
 }
@@ -114,64 +137,104 @@ void DestroyScreen(WindowImpl& impl) {
     ScreenWindow* window = impl.screen;
     if (!window) return;
     impl.screen = nullptr;
+    if (SceneDevice == window) SceneDevice = nullptr;
+    Devices.erase(window->deviceId);
+    ForgetDeviceBuffers(window->deviceId);
+    if (window->context && window->context->makeCurrent(window)) {
+        ReleaseDevice(*window);
+        window->context->doneCurrent();
+    }
     delete window->context;
     window->context = nullptr;
+    window->gl = nullptr;
 }
 
 void ResizeScreenBuffer(WindowImpl& impl, int width, int height) {
     if (!impl.screen) return;
     impl.screen->bufferWidth = width;
     impl.screen->bufferHeight = height;
-    impl.screen->dirty = true;
 }
 
+// ---- Frames --------------------------------------------------------------------------------------
+
 void dxClear(WindowRecord& screen, uint32_t color) {
-    if (!screen.impl || !screen.impl->screen) return;
-    ScreenWindow* window = screen.impl->screen;
-    window->clearColor = color & 0xFFFFFF;
-    if (window->clearColor != window->presentedColor) window->dirty = true;
+    if (ScreenWindow* device = DeviceOf(screen)) device->building.clearColor = color & 0xFFFFFF;
+}
+
+void dxBeginScene(WindowRecord& screen, Camera3D camera) {
+    ScreenWindow* device = DeviceOf(screen);
+    if (!device) return;
+    device->building.camera = camera.id;
+    device->building.roots.clear();
+    device->sceneOpen = true;
+    SceneDevice = device;
+}
+
+void dxDrawObject(Object3D root) {
+    if (SceneDevice && SceneDevice->sceneOpen && FindNode(root.id))
+        SceneDevice->building.roots.push_back(root.id);
+}
+
+void dxEndScene(WindowRecord& screen) {
+    ScreenWindow* device = DeviceOf(screen);
+    if (!device) return;
+    device->sceneOpen = false;
+    if (SceneDevice == device) SceneDevice = nullptr;
 }
 
 void dxRender(WindowRecord& screen) {
-    if (!screen.impl || !screen.impl->screen) return;
-    ScreenWindow* window = screen.impl->screen;
-    if (window->dirty && window->isExposed() && window->context &&
-        window->context->makeCurrent(window)) {
-        QOpenGLFunctions* gl = window->context->functions();
-        qreal ratio = window->devicePixelRatio();
-        gl->glViewport(0, 0, int(window->width() * ratio), int(window->height() * ratio));
-        uint32_t c = window->clearColor;
-        gl->glClearColor(((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f,
-                         (c & 0xFF) / 255.0f, 1.0f);
-        gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        window->context->swapBuffers(window);
-        window->presentedColor = c;
-        window->dirty = false;
-        ++window->presentedFrames;
+    ScreenWindow* device = DeviceOf(screen);
+    if (!device) return;
+    FrameRecipe frame = device->building;
+    frame.windowWidth = device->PixelWidth();
+    frame.windowHeight = device->PixelHeight();
+    // The back buffer keeps the size ResetScreen gave it; before that it follows the window.
+    bool fixed = device->bufferWidth > 0 && device->bufferHeight > 0;
+    frame.targetWidth = fixed ? device->bufferWidth : frame.windowWidth;
+    frame.targetHeight = fixed ? device->bufferHeight : frame.windowHeight;
+    frame.changes = SceneChanges();
+    bool changed = device->forceDraw || !(frame == device->presented);
+    if (changed && frame.windowWidth > 0 && frame.windowHeight > 0 && device->isExposed() &&
+        device->context && device->context->makeCurrent(device)) {
+        DrawFrame(*device, frame);
+        device->context->swapBuffers(device);
+        device->presented = frame;
+        device->forceDraw = false;
+        ++device->presentedFrames;
     }
+    // What the next frame draws is given again by its own begin and draw calls.
+    device->building.camera = 0;
+    device->building.roots.clear();
+
     // Without vertical synchronisation presenting returns at once: wait for the next tick so the
     // loop runs at the refresh rate and an unchanged picture costs no processor time.
     auto now = std::chrono::steady_clock::now();
-    if (window->nextTick < now - RefreshPeriod) window->nextTick = now;
-    window->nextTick += RefreshPeriod;
-    if (window->nextTick > now) std::this_thread::sleep_until(window->nextTick);
+    if (device->nextTick < now - RefreshPeriod) device->nextTick = now;
+    device->nextTick += RefreshPeriod;
+    if (device->nextTick > now) std::this_thread::sleep_until(device->nextTick);
 }
 
 int64_t dxPresentedFrames(const WindowRecord& screen) {
-    if (!screen.impl || !screen.impl->screen) return 0;
-    return screen.impl->screen->presentedFrames;
+    ScreenWindow* device = DeviceOf(screen);
+    return device ? device->presentedFrames : 0;
+}
+
+bool dxCaptureScreen(WindowRecord& screen, int& width, int& height,
+                     std::vector<uint8_t>& bgrBottomUp) {
+    ScreenWindow* device = DeviceOf(screen);
+    if (!device || !device->context || !device->context->makeCurrent(device)) return false;
+    return ReadPresentedFrame(*device, width, height, bgrBottomUp);
 }
 
 uint32_t dxReadPixel(WindowRecord& screen, int x, int y) {
-    if (!screen.impl || !screen.impl->screen) return 0;
-    ScreenWindow* window = screen.impl->screen;
-    if (!window->context || !window->context->makeCurrent(window)) return 0;
-    QOpenGLFunctions* gl = window->context->functions();
-    unsigned char rgba[4] = {0, 0, 0, 0};
-    qreal ratio = window->devicePixelRatio();
-    int height = int(window->height() * ratio);
-    window->context->extraFunctions()->glReadBuffer(GL_FRONT);
-    gl->glReadPixels(int(x * ratio), height - 1 - int(y * ratio), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                     rgba);
-    return (uint32_t(rgba[0]) << 16) | (uint32_t(rgba[1]) << 8) | rgba[2];
+    int width = 0, height = 0;
+    std::vector<uint8_t> rows;
+    if (!dxCaptureScreen(screen, width, height, rows)) return 0;
+    ScreenWindow* device = DeviceOf(screen);
+    qreal ratio = device->devicePixelRatio();
+    int px = int(x * ratio), py = height - 1 - int(y * ratio);
+    if (px < 0 || px >= width || py < 0 || py >= height) return 0;
+    size_t rowSize = (size_t(width) * 3 + 3) & ~size_t(3);
+    const uint8_t* p = rows.data() + size_t(py) * rowSize + size_t(px) * 3;
+    return (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
 }

@@ -1,0 +1,54 @@
+// Design files, undo snapshots and the file-name helpers: opening and saving designs, the copy of
+// the design into the template, the ring of numbered snapshot files with undo and redo.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct TextFile;
+struct WindowRecord;
+
+// ---- Design files --------------------------------------------------------------------------------
+
+// The kinds of load that the cross-section reset follows.
+enum LoadKind : int32_t { LoadUndo = 0, LoadDesignVersion1 = 1, LoadDesignOther = 2 };
+
+// Asks for a design file and reads it into the design (menu "Open Design").
+void OpenDesign();
+// Writes the design in version 3; askForName 1 always shows the save dialog.
+void SaveDesign(int32_t askForName);
+// Puts the loaded design's cross-section back to the standard petal form.
+void ResetLoadedCrossSection(int32_t kind);
+// Copies the design into the template.
+void MakeTemplateFromDesign();
+// Writes the design's items (header, blocks, trailer) as Save Design writes them.
+void WriteDesignItems(TextFile& file);
+// Reads the block count (kept within 1 .. 20) and the blocks; returns the block count the file
+// named. Blocks beyond 20 are read past, so what follows them still lines up.
+int32_t ReadDesignBlocks(TextFile& file);
+// Reads the trailer of a design file of that version (1, 2 or 3; others read nothing).
+void ReadDesignTrailer(TextFile& file, int32_t version);
+
+// ---- Names and the save dialog -------------------------------------------------------------------
+
+// The last component of a path (after the last "/").
+std::string FileNameOfPath(const std::string& path);
+// The stem of name.ext; of a name with several dots, the text between the last two.
+std::string NameBeforeExtension(const std::string& name);
+// The save dialog: returns the chosen full path, or "" when cancelled.
+std::string ShowSaveFileDialog(const std::string& title, WindowRecord* owner,
+                               const std::string& filter, const std::string& defaultExtension,
+                               const std::string& initialName);
+
+// ---- Undo snapshots ------------------------------------------------------------------------------
+
+// The path of a snapshot slot: undo/undo_NN.spd below the program folder.
+std::string UndoSlotPath(int32_t slot);
+// Writes the design into the next slot of the ring.
+void WriteUndoSnapshot();
+// Steps back through the ring and reloads that snapshot.
+void Undo();
+// Steps forward through the ring and reloads that snapshot.
+void Redo();
+// Reloads the design from the slot UndoIndex names, then repaints and rebuilds.
+void ReadUndoSnapshot();
