@@ -4,8 +4,10 @@
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 ASAN := build/asan
+FUZZ := build/fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps release asan bench clean
+.PHONY: run test deps release asan fuzz bench clean
 
 deps:
 	@tools/install-deps
@@ -15,6 +17,10 @@ $(RELEASE)/build.ninja:
 
 $(ASAN)/build.ninja:
 	cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPINDORA_SANITIZE=ON
+
+$(FUZZ)/build.ninja:
+	cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPINDORA_FUZZ=ON \
+	  -DCMAKE_CXX_COMPILER=clang++
 
 release: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS)
@@ -27,6 +33,10 @@ run: release
 
 test: release asan
 	tools/run-tests $(RELEASE) $(ASAN)
+
+fuzz: deps $(FUZZ)/build.ninja
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_design fuzz_undo fuzz_settings
+	tools/run-fuzz $(FUZZ) $(FUZZ_SECONDS)
 
 bench: release
 	tools/run-bench $(RELEASE)

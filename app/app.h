@@ -24,6 +24,11 @@ struct NavigationKey {
 };
 extern const NavigationKey NavigationKeys[10];
 
+// ---- Dialogs -------------------------------------------------------------------------------------
+
+// Builds every dialog record, hidden until a command shows it.
+void CreateDialogs();
+
 // ---- Windows, layout, tool bars ------------------------------------------------------------------
 
 // Opens the main window, the "3D View" with its 3D screen and the "Front View" with its canvas;
@@ -35,6 +40,10 @@ void CreateViewToolbars();
 void ArrangeViewWindows();
 // The radius, height and lowest point of the evaluated outline, in design units.
 void ComputeDesignExtents();
+// A new design asked for from a view window (0 front, 1 side), shown at once.
+void NewDesignForView(int32_t view);
+// Puts the 3D View back to its start view: no tilt or spin, the camera back and at height 40.
+void ResetPreview();
 
 // The view sizes OpenMainWindows derives from a screen size.
 struct ViewLayout {

@@ -99,7 +99,11 @@ void InitDefaults() {
 
     InitColorsAndLoadSettings();
 
+    KeepWoodSizeUsable();
+    DeriveWoodRadiusAndAspect();
+}
+
+void KeepWoodSizeUsable() {
     WoodWidth = SaneWoodSize(WoodWidth);
     WoodLength = SaneWoodSize(WoodLength);
-    DeriveWoodRadiusAndAspect();
 }

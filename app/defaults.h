@@ -7,3 +7,6 @@ void InitDefaults();
 // Fills the factory colours, reads the settings file and falls back to the factory colours
 // when there is none.
 void InitColorsAndLoadSettings();
+// Takes a wood width or length below 0.25 or not a finite number as 0.25, the Wood Size
+// dialog's own minimum, so the radius and aspect derived from a damaged file stay finite.
+void KeepWoodSizeUsable();

@@ -26,6 +26,9 @@ void WriteDesignItems(TextFile& file);
 // Reads the block count (kept within 1 .. 20) and the blocks; returns the block count the file
 // named. Blocks beyond 20 are read past, so what follows them still lines up.
 int32_t ReadDesignBlocks(TextFile& file);
+// Reads a whole design file (header, blocks, the trailer its version has); returns the version
+// (1 to 3, 0 for any other header).
+int32_t ReadDesignFile(TextFile& file);
 // Reads the trailer of a design file of that version (1, 2 or 3; others read nothing).
 void ReadDesignTrailer(TextFile& file, int32_t version);
 
@@ -50,5 +53,7 @@ void WriteUndoSnapshot();
 void Undo();
 // Steps forward through the ring and reloads that snapshot.
 void Redo();
+// Reads a snapshot's items: header, blocks and the version-3 trailer whatever the header says.
+void ReadUndoSnapshotItems(TextFile& file);
 // Reloads the design from the slot UndoIndex names, then repaints and rebuilds.
 void ReadUndoSnapshot();

@@ -21,6 +21,12 @@ void LoadSettings() {
         SettingsLoaded = 0;
         return;
     }
+    ReadSettingsItems(file);
+    CloseFile(file);
+    SettingsLoaded = 1;
+}
+
+void ReadSettingsItems(TextFile& file) {
     std::string header;
     ReadFromFile(file, header);  // any header is accepted
     for (uint32_t& slot : CurrentColors.colors) {
@@ -32,8 +38,6 @@ void LoadSettings() {
     ReadFromFile(file, WoodLength);
     ReadFromFile(file, WoodWidth);
     ReadFromFile(file, DesignerName);
-    CloseFile(file);
-    SettingsLoaded = 1;
 }
 
 void SaveSettings() {

@@ -2,8 +2,12 @@
 // wood blank and the designer's name, read once at start-up and written once at a confirmed quit.
 #pragma once
 
+struct TextFile;
+
 // Reads the settings file into the current colours, the unit setting, the wood size and the
 // designer's name; SettingsLoaded tells whether the file could be opened.
 void LoadSettings();
+// Reads the settings items from an open file, in the file's order.
+void ReadSettingsItems(TextFile& file);
 // Writes those values back; a file that cannot be written is left as it was, silently.
 void SaveSettings();

@@ -3,8 +3,11 @@
 #include "app/app.h"
 #include "app/defaults.h"
 #include "app/settings.h"
+#include "generation/generation.h"
+#include "generation/random.h"
 #include "model/state.h"
 #include "model/windows.h"
+#include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
 
@@ -18,12 +21,12 @@ const NavigationKey NavigationKeys[10] = {
     {ScanDown, [] { StepModelTilt(ModelTiltAngle, -1); }},
     {ScanRight, [] { StepModelSpin(ModelSpinAngle, -1); }},
     {ScanLeft, [] { StepModelSpin(ModelSpinAngle, +1); }},
-    {ScanInsert, [] { MoveCameraBy(0, +1); }},
-    {ScanDelete, [] { MoveCameraBy(0, -1); }},
+    {ScanInsert, [] { dxMoveCamera(PreviewCamera, 0, +1); }},
+    {ScanDelete, [] { dxMoveCamera(PreviewCamera, 0, -1); }},
     {ScanHome, [] { StepCameraHeight(CameraHeight, -1); }},
     {ScanEnd, [] { StepCameraHeight(CameraHeight, +1); }},
-    {ScanPageUp, [] { MoveCameraBy(+1, 0); }},
-    {ScanPageDown, [] { MoveCameraBy(-1, 0); }},
+    {ScanPageUp, [] { dxMoveCamera(PreviewCamera, +1, 0); }},
+    {ScanPageDown, [] { dxMoveCamera(PreviewCamera, -1, 0); }},
 };
 
 bool StartUp() {
@@ -36,6 +39,13 @@ bool StartUp() {
         DispatchPendingMessages();
         return false;
     }
+    CreateDialogs();
+    SetUpScene();
+    ResetPreview();
+    StepCameraHeight(CameraHeight, 3.6f);
+    NewCrossSection();
+    NewDesign();
+    ApplyModelMaterial();
     RenderFrame();
     return true;
 }
@@ -48,6 +58,7 @@ void RunOnePass() {
 
 void ShutDown() {
     SaveSettings();
+    dxFreeObject(SceneRoot);
     CloseScreen(PreviewScreen);
     CloseWindow(MainWindow);
     DispatchPendingMessages();

@@ -1,10 +1,12 @@
 // The program's windows: the main window with the "3D View" and "Front View" side by side, their
-// tool bars from the image strips beside the program, the layout on every size change, and the
-// design extents read off the evaluated outline.
+// tool bars from the image strips beside the program, the layout on every size change, the
+// design extents read off the evaluated outline, a new design asked for from a view, and the 3D
+// View put back to its start view.
 #include <algorithm>
 #include <cmath>
 
 #include "app/app.h"
+#include "generation/random.h"
 #include "model/state.h"
 #include "model/windows.h"
 #include "platform/toolkit.h"
@@ -78,6 +80,7 @@ bool OpenMainWindows() {
     OpenWindow(MainWindow, nullptr, 0, 0, screenWidth, screenHeight, "Spindora", WindowMain,
                MainWindowProc);
     CenterWindow(MainWindow);
+    BuildMenuBar();
 
     ViewLayout view = StartViewLayout(screenWidth, screenHeight);
     int w = view.width, h = view.height;
@@ -130,4 +133,23 @@ void ComputeDesignExtents() {
     DesignRadius = RoundToInt(radius / 0.3175f);
     DesignHeight = RoundToInt(highest / 0.3175f);
     DesignMinHeight = RoundToInt(lowest / 0.3175f);
+}
+
+void NewDesignForView(int32_t view) {
+    if (view != 0 && view != 1) return;
+    NewDesign();
+    ApplyModelMaterial();
+    RenderFrame();
+}
+
+void ResetPreview() {
+    ModelTiltAngle = 0;
+    CameraHeight = 0;
+    ModelSpinAngle = 0;
+    dxOrientObject(ModelFrame, 0, 0, 1, 0, 1, 0);
+    dxOrientObject(ModelMesh, 0, 0, 1, 0, 1, 0);
+    dxPositionCamera(PreviewCamera, 0, 0, -150);
+    dxOrientCamera(PreviewCamera, 0, 0, 1, 0, 1, 0);
+    dxMoveCamera(PreviewCamera, 0, -100);
+    StepCameraHeight(CameraHeight, 40);
 }

@@ -436,8 +436,16 @@ void LineTo(WindowRecord& window, int x, int y) {
     QPainter* p = BackingPainter(window);
     if (!p) return;
     WindowImpl& impl = *window.impl;
-    p->setPen(CurrentPen(impl));
-    p->drawLine(impl.current, QPoint(x, y));
+    QPoint from = impl.current;
+    if (impl.penStyle == PenSolid && impl.penWidth <= 1 && (from.x() == x || from.y() == y)) {
+        // Grid lines are solid and axis-parallel: a one-pixel fill covers the same pixels as the
+        // line, end points included, at a fraction of the cost of the line rasteriser.
+        QRect span = QRect(from, QPoint(x, y)).normalized();
+        p->fillRect(span, impl.penColor);
+    } else {
+        p->setPen(CurrentPen(impl));
+        p->drawLine(from, QPoint(x, y));
+    }
     impl.current = QPoint(x, y);
     Changed(window);
 }

@@ -1,6 +1,7 @@
 // The handlers of the "Front View" window and its canvas.
 #include "model/state.h"
 #include "model/windows.h"
+#include "preview3d/preview3d.h"
 #include "views/views.h"
 
 int FrontViewFrameProc() {
@@ -19,4 +20,16 @@ int FrontViewFrameProc() {
     return 0;
 }
 
-int FrontViewCanvasProc() { return 0; }
+int FrontViewCanvasProc() {
+    switch (CurrentMessage.id) {
+        case MsgPaint:
+            // Exposure and resize: the picture is made again from the design, and the model
+            // with it.
+            DrawProfileView(FrontViewCanvas, 0);
+            BuildModelMesh();
+            break;
+        default:
+            break;
+    }
+    return 0;
+}

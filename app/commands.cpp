@@ -1,0 +1,208 @@
+// The main window's handler and the commands behind the menu bar and the keyboard shortcuts:
+// every pick runs its command, then the common refresh of the views and the 3D model.
+#include <cmath>
+
+#include "app/app.h"
+#include "app/files.h"
+#include "app/menu_commands.h"
+#include "blocks/blocks.h"
+#include "generation/random.h"
+#include "model/state.h"
+#include "model/windows.h"
+#include "platform/toolkit.h"
+#include "preview3d/preview3d.h"
+#include "views/views.h"
+
+namespace {
+
+void EnableItems(std::initializer_list<int> ids, bool enabled) {
+    for (int id : ids) SetMenuItemEnabled(MainWindow, id, enabled);
+}
+
+void RepaintFrontAndSide() {
+    DrawProfileView(FrontViewCanvas, ViewFront);
+    DrawProfileView(SideViewWindow, ViewSide);
+    BuildModelMesh();
+}
+
+float WoodInInches(float value) { return MetricUnits ? value / 2.54f : value; }
+
+// Fit to Wood Width (axis 0) or Length (axis 1): switched on, the design is scaled once so that
+// its half width or height meets the wood; the painter keeps it fitted after every edit.
+void ToggleFitToWood(int32_t axis) {
+    int32_t& flag = axis == 0 ? FitToWoodWidth : FitToWoodLength;
+    int id = axis == 0 ? CmdFitToWoodWidth : CmdFitToWoodLength;
+    flag = !flag;
+    SetMenuItemChecked(MainWindow, id, flag != 0);
+    if (!flag) return;
+    if (axis == 0) {
+        AllowFlatSides = 0;
+        SetMenuItemChecked(MainWindow, CmdAllowFlatSides, false);
+    }
+    ComputeDesignExtents();
+    float wood = axis == 0 ? WoodInInches(WoodWidth) * float(PixelsPerInch / 2)
+                           : WoodInInches(WoodLength) * float(PixelsPerInch);
+    int32_t extent = axis == 0 ? DesignRadius : DesignHeight;
+    // A design without width or height gives no finite factor: it is then left as it is.
+    if (extent != 0) ScaleDesign(axis, 1, std::fabs(wood / float(extent)));
+    ComputeProfileOutlines(FrontViewCanvas, ViewFront);
+    RepaintFrontAndSide();
+}
+
+void ToggleAllowFlatSides() {
+    AllowFlatSides = !AllowFlatSides;
+    SetMenuItemChecked(MainWindow, CmdAllowFlatSides, AllowFlatSides != 0);
+    if (AllowFlatSides) {
+        FitToWoodWidth = 0;
+        SetMenuItemChecked(MainWindow, CmdFitToWoodWidth, false);
+    }
+}
+
+void ToggleMetric() {
+    MetricUnits = !MetricUnits;
+    SetMenuItemChecked(MainWindow, CmdUseMetricDimensions, MetricUnits != 0);
+    for (float* value : {&DrillDiameter, &DrillDepth, &FeatureSize, &WoodWidth, &WoodLength})
+        *value = MetricUnits ? *value * 2.54f : *value / 2.54f;
+    WallThickness = int32_t(std::nearbyint(MetricUnits ? float(WallThickness) * 2.54f
+                                                       : float(WallThickness) / 2.54f));
+}
+
+void SetTemplateItems(bool shown) {
+    TemplateShown = shown ? 1 : 0;
+    EnableItems({CmdCloseTemplate, CmdMakeQuickPattern, CmdMakeStandardPattern,
+                 CmdMoveTemplateLocation, CmdSwapTemplateWithDesign},
+                shown);
+}
+
+struct CommandEntry {
+    int id;
+    void (*run)();
+};
+
+const CommandEntry Commands[] = {
+    {CmdNewDesign, [] { NewDesign(); }},
+    {CmdOpenDesign,
+     [] {
+         OpenDesign();
+         SetMenuItemEnabled(MainWindow, CmdSaveDesign, true);
+     }},
+    {CmdSaveDesign, [] { SaveDesign(0); }},
+    {CmdSaveDesignAs,
+     [] {
+         SaveDesign(1);
+         SetMenuItemEnabled(MainWindow, CmdSaveDesign, true);
+     }},
+    {CmdQuit, [] { ConfirmQuit(); }},
+    {CmdUndo, [] { Undo(); }},
+    {CmdRedo, [] { Redo(); }},
+    {CmdFitToWoodWidth, [] { ToggleFitToWood(0); }},
+    {CmdFitToWoodLength, [] { ToggleFitToWood(1); }},
+    {CmdAllowFlatSides, ToggleAllowFlatSides},
+    {CmdShowAllDesignDots,
+     [] {
+         ShowAllDesignDots = !ShowAllDesignDots;
+         SetMenuItemChecked(MainWindow, CmdShowAllDesignDots, ShowAllDesignDots != 0);
+     }},
+    {CmdHideDimensions,
+     [] {
+         ShowDimensions = !ShowDimensions;
+         SetMenuItemChecked(MainWindow, CmdHideDimensions, ShowDimensions == 0);
+     }},
+    {CmdUseMetricDimensions, ToggleMetric},
+    {CmdCloseTemplate, [] { SetTemplateItems(false); }},
+    {CmdMakeTemplateFromDesign,
+     [] {
+         MakeTemplateFromDesign();
+         SetTemplateItems(true);
+     }},
+    {CmdRandomizeBlock, [] { RandomizeBlock(ViewSide, SideRight, 1, SelectedBlock); }},
+    {CmdGrowHeight, [] { ScaleDesign(1, 1, GrowShrinkFactor); }},
+    {CmdGrowWidth, [] { ScaleDesign(0, 1, GrowShrinkFactor); }},
+    {CmdGrowBoth, [] { ScaleDesign(2, 1, GrowShrinkFactor); }},
+    {CmdShrinkHeight, [] { ScaleDesign(1, -1, GrowShrinkFactor); }},
+    {CmdShrinkWidth, [] { ScaleDesign(0, -1, GrowShrinkFactor); }},
+    {CmdShrinkBoth, [] { ScaleDesign(2, -1, GrowShrinkFactor); }},
+    {CmdShowHelp, ShowHelpBox},
+    {CmdShowAbout, ShowAboutBox},
+};
+
+struct ShortcutEntry {
+    int key;
+    void (*withCtrl)();
+    void (*withoutCtrl)();
+};
+
+const ShortcutEntry Shortcuts[] = {
+    {'V', nullptr, [] { AlignVerticalArmed = 1; }},
+    {'Z', [] { Undo(); }, nullptr},
+    {'Y', [] { Redo(); }, nullptr},
+    {'N', nullptr, [] { NewDesign(); }},
+    {'H', nullptr, [] { AlignHorizontalArmed = 1; }},
+    {'D', nullptr, [] { AlignTangentArmed = 1; }},
+};
+
+}  // namespace
+
+void RunMenuCommand(int id) {
+    for (const CommandEntry& command : Commands)
+        if (command.id == id) {
+            command.run();
+            break;
+        }
+}
+
+void CommonRefresh() {
+    DrawProfileView(FrontViewCanvas, ViewFront);
+    DrawProfileView(SideViewWindow, ViewSide);
+    DrawTopView(TopViewWindow, ViewTop);
+    DrawProfileView(FrontViewCanvas, ViewFront);
+    DrawProfileView(SideViewWindow, ViewSide);
+    BuildModelMesh();
+}
+
+void HandleShortcutKey(int key) {
+    bool ctrl = GetAsyncKeyState(VkControl) != 0;
+    for (const ShortcutEntry& entry : Shortcuts) {
+        if (entry.key != key) continue;
+        void (*run)() = ctrl ? entry.withCtrl : entry.withoutCtrl;
+        if (run) run();
+        return;
+    }
+}
+
+void ShowAboutBox() {
+    ShowMessageBox(&MainWindow,
+                   "Spindora 1.0 (2026), a designer for objects turned on a wood lathe.\n"
+                   "https://spindora.example.org",
+                   "About", BoxOk | BoxIconInformation);
+}
+
+void ShowHelpBox() {
+    ShowMessageBox(&MainWindow,
+                   "Tutorials, examples and downloads: https://spindora.example.org\n\n"
+                   "Help with Spindora: https://help.spindora.example.org",
+                   "Help", BoxOk | BoxIconInformation);
+}
+
+int MainWindowProc() {
+    switch (CurrentMessage.id) {
+        case MsgEnterIdle:
+            break;
+        case CloseRequest:
+            ConfirmQuit();
+            break;
+        case MsgKeyDown:
+            HandleShortcutKey(CurrentMessage.keyCode);
+            break;
+        case MsgSize:
+            ArrangeViewWindows();
+            break;
+        case MenuPick:
+            RunMenuCommand(CurrentMessage.menuId);
+            CommonRefresh();
+            break;
+        default:
+            break;
+    }
+    return 0;
+}

@@ -1,0 +1,223 @@
+// Design files: the items of a design in their fixed order (written in version 3, read in
+// versions 1 to 3), Open and Save Design, the cross-section reset after every load, the copy of
+// the design into the template, the file-name helpers and the save dialog.
+#include <algorithm>
+#include <cmath>
+
+#include "app/files.h"
+#include "generation/generation.h"
+#include "generation/templates.h"
+#include "model/state.h"
+#include "model/windows.h"
+#include "platform/textfile.h"
+#include "platform/toolkit.h"
+#include "views/views.h"
+
+namespace {
+
+const char DesignHeader[] = "spindora001 3";
+const char DesignFilter[] = "SPD Files (*.spd)|*.spd|All Files (*.*)|*.*||";
+constexpr size_t PathLimit = 254;
+// Coordinates read from a file are kept within a million design units (over 12 km) of the
+// origin, so that the squares and differences the views and the mesh take of them stay finite.
+constexpr float CoordinateLimit = 1.0e6f;
+
+void ReadCoordinate(TextFile& file, float& value) {
+    ReadFromFile(file, value);
+    value = std::clamp(value, -CoordinateLimit, CoordinateLimit);
+}
+
+// The profile dots of a block in file order: view, then side, then dot 0 to 4, x then y.
+template <typename Visit>
+void ForEachProfileCoordinate(BlockRecord& block, Visit visit) {
+    for (int view = 0; view < 2; ++view)
+        for (int side = 0; side < 2; ++side)
+            for (int d = 0; d <= 4; ++d) {
+                visit(block.dots[d][side][view].x);
+                visit(block.dots[d][side][view].y);
+            }
+}
+
+// The cross-section dots of block 0 in file order: side, then dot 0 to lastDot, x then y.
+template <typename Visit>
+void ForEachCrossSectionCoordinate(int lastDot, Visit visit) {
+    for (int side = 0; side < 2; ++side)
+        for (int d = 0; d <= lastDot; ++d) {
+            visit(DesignBlocks[0].dots[d][side][ViewTop].x);
+            visit(DesignBlocks[0].dots[d][side][ViewTop].y);
+        }
+}
+
+std::string CutPath(std::string path) {
+    if (path.size() > PathLimit) path.resize(PathLimit);
+    return path;
+}
+
+int32_t VersionOfHeader(const std::string& header) {
+    if (header == "spindora001 1") return 1;
+    if (header == "spindora001 2") return 2;
+    if (header == "spindora001 3") return 3;
+    return 0;
+}
+
+float SinDegrees(float a) { return std::sin(a * 3.14159265358979f / 180.0f); }
+float CosDegrees(float a) { return std::cos(a * 3.14159265358979f / 180.0f); }
+
+}  // namespace
+
+void WriteDesignItems(TextFile& file) {
+    WriteToFile(file, std::string(DesignHeader));
+    WriteToFile(file, BlockCount);
+    SetPrecision(2);
+    int blocks = std::clamp(BlockCount, 0, BlockSlots);
+    for (int b = 0; b < blocks; ++b) {
+        WriteToFile(file, DesignBlocks[b].profileSegments);
+        WriteToFile(file, DesignBlocks[b].profileDotCount);
+        ForEachProfileCoordinate(DesignBlocks[b], [&](float& v) { WriteToFile(file, v); });
+    }
+    WriteToFile(file, TopViewMode);
+    WriteToFile(file, PetalCount);
+    WriteToFile(file, DesignBlocks[0].crossSectionSegments);
+    WriteToFile(file, DesignBlocks[0].crossSectionDotCount);
+    WriteToFile(file, DesignBlocks[0].crossSectionType);
+    ForEachCrossSectionCoordinate(6, [&](float& v) { WriteToFile(file, v); });
+}
+
+int32_t ReadDesignBlocks(TextFile& file) {
+    int32_t named = 0;
+    ReadFromFile(file, named);
+    BlockCount = std::clamp(named, 1, 20);
+    for (int b = 0; b < BlockCount; ++b) {
+        ReadFromFile(file, DesignBlocks[b].profileSegments);
+        ReadFromFile(file, DesignBlocks[b].profileDotCount);
+        ForEachProfileCoordinate(DesignBlocks[b], [&](float& v) { ReadCoordinate(file, v); });
+    }
+    // A count above the design's capacity: read past the extra blocks so the trailer lines up.
+    BlockRecord spare{};
+    for (int32_t b = BlockCount; b < named && IsFileOpen(file); ++b) {
+        int32_t ignored = 0;
+        if (!ReadFromFile(file, ignored)) break;
+        ReadFromFile(file, ignored);
+        ForEachProfileCoordinate(spare, [&](float& v) { ReadFromFile(file, v); });
+    }
+    return named;
+}
+
+void ReadDesignTrailer(TextFile& file, int32_t version) {
+    if (version < 1 || version > 3) return;
+    ReadFromFile(file, TopViewMode);
+    ReadFromFile(file, PetalCount);
+    ReadFromFile(file, DesignBlocks[0].crossSectionSegments);
+    ReadFromFile(file, DesignBlocks[0].crossSectionDotCount);
+    if (version == 3) ReadFromFile(file, DesignBlocks[0].crossSectionType);
+    ForEachCrossSectionCoordinate(version == 1 ? 4 : 6, [&](float& v) { ReadCoordinate(file, v); });
+}
+
+int32_t ReadDesignFile(TextFile& file) {
+    std::string header;
+    ReadFromFile(file, header);
+    ReadDesignBlocks(file);
+    // The header is looked at only now: the blocks are the same in every version.
+    int32_t version = VersionOfHeader(header);
+    ReadDesignTrailer(file, version);
+    return version;
+}
+
+void OpenDesign() {
+    std::string path = FileRequest(RequestOpen, "Open Spindora Design", &MainWindow, DesignFilter,
+                                   "spd", GetStartPath() + "designs", "");
+    DesignPath = CutPath(path);
+    int32_t version = 0;
+    TextFile file;
+    if (!DesignPath.empty() && OpenFile(file, DesignPath, FileRead)) {
+        version = ReadDesignFile(file);
+        CloseFile(file);
+    }
+    ResetLoadedCrossSection(version == 1 ? LoadDesignVersion1 : LoadDesignOther);
+    CenterHole = 0;
+    DrawTopView(TopViewWindow, ViewTop);
+}
+
+void ResetLoadedCrossSection(int32_t kind) {
+    PetalCount = 32;
+    DesignBlocks[0].crossSectionSegments = 1;
+    DesignBlocks[0].crossSectionDotCount = 2;
+    TopViewMode = TopViewPetal;
+    float a = 90.0f - 360.0f / float(PetalCount);
+    DesignBlocks[0].dots[6][SideRight][ViewTop] = {100.0f * CosDegrees(a) / 2.0f,
+                                                   (-100.0f - 100.0f * SinDegrees(a)) / 2.0f};
+    MirrorCrossSectionDots(0);
+    int endDot = kind == LoadDesignVersion1 ? 4 : 6;
+    DotPoint end = DesignBlocks[0].dots[endDot][SideRight][ViewTop];
+    float rememberedX = std::nearbyint(end.x), rememberedY = std::nearbyint(end.y);
+    SnapDotToSectorEdge(0, SideRight, endDot + 1);
+    ShiftCrossSectionMiddleDots(0, ViewTop, 1, rememberedX, rememberedY);
+    if (kind != LoadUndo && TopViewMode == TopViewPetal) MirrorCrossSectionDots(0);
+}
+
+void SaveDesign(int32_t askForName) {
+    std::string proposed;
+    auto proposalFrom = [](const std::string& path) {
+        return GetStartPath() + "designs/" + NameBeforeExtension(FileNameOfPath(path)) + ".spd";
+    };
+    const char title[] = "Save Design in Spindora Format";
+    if (!DesignPath.empty()) {
+        proposed = proposalFrom(DesignPath);
+        if (askForName == 1)
+            DesignPath = CutPath(ShowSaveFileDialog(title, &MainWindow, DesignFilter, "spd", proposed));
+    } else if (!TemplatePath.empty()) {
+        proposed = proposalFrom(TemplatePath);
+        DesignPath = CutPath(ShowSaveFileDialog(title, &MainWindow, DesignFilter, "spd", proposed));
+    } else {
+        DesignPath = CutPath(FileRequest(RequestSave, title, &MainWindow, DesignFilter, "spd",
+                                         GetStartPath() + "designs", ""));
+    }
+    if (DesignPath.empty()) return;
+    TextFile file;
+    if (!OpenFile(file, DesignPath, FileWrite)) return;
+    WriteDesignItems(file);
+    CloseFile(file);
+}
+
+void MakeTemplateFromDesign() {
+    TemplateBlockCount = BlockCount;
+    int blocks = std::clamp(BlockCount, 0, BlockSlots);
+    for (int b = 0; b < blocks; ++b) {
+        TemplateBlocks[b].profileSegments = DesignBlocks[b].profileSegments;
+        TemplateBlocks[b].profileDotCount = DesignBlocks[b].profileDotCount;
+        for (int view = 0; view < 2; ++view)
+            for (int side = 0; side < 2; ++side)
+                for (int d = 0; d <= 4; ++d)
+                    TemplateBlocks[b].dots[d][side][view] = DesignBlocks[b].dots[d][side][view];
+    }
+    TemplateBlocks[0].crossSectionSegments = DesignBlocks[0].crossSectionSegments;
+    TemplateBlocks[0].crossSectionDotCount = DesignBlocks[0].crossSectionDotCount;
+    for (int side = 0; side < 2; ++side)
+        for (int d = 0; d <= 6; ++d)
+            TemplateBlocks[0].dots[d][side][ViewTop] = DesignBlocks[0].dots[d][side][ViewTop];
+    if (TopViewMode == TopViewPetal) MirrorTemplateCrossSectionDots();
+}
+
+std::string FileNameOfPath(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string NameBeforeExtension(const std::string& name) {
+    std::string rest = name, stem;
+    size_t dot;
+    while ((dot = rest.find('.')) != std::string::npos) {
+        stem = rest.substr(0, dot);
+        rest = rest.substr(dot + 1);
+    }
+    return stem;
+}
+
+std::string ShowSaveFileDialog(const std::string& title, WindowRecord* owner,
+                               const std::string& filter, const std::string& defaultExtension,
+                               const std::string& initialName) {
+    std::string name = initialName.substr(0, 259);
+    size_t slash = name.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string() : name.substr(0, slash);
+    return FileRequest(RequestSave, title, owner, filter, defaultExtension, folder, name);
+}

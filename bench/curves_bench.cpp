@@ -1,0 +1,127 @@
+// The Front View for the largest design (20 blocks of 32 segments, five dots each) on a 944 × 944
+// canvas: the profile evaluation alone, and the evaluation with one whole repaint as a drag step
+// makes it, at zoom 1 and zoomed out to show the whole design (a denser grid), with the start-up
+// marks and with every optional mark shown. Prints the time per call beside the share of the 2 ms
+// drag-step budget it takes (a drag step paints the Front View once; its side-profile repaint
+// draws nothing).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/defaults.h"
+#include "model/state.h"
+#include "platform/toolkit.h"
+#include "views/views.h"
+
+namespace {
+
+constexpr int CanvasSide = 944;
+constexpr double DragStepBudgetUs = 2000.0;
+
+WindowRecord BenchMain, BenchFrame, BenchCanvas;
+
+int Quiet() {
+    return 0;
+}
+
+// A belly and a neck over 20 blocks of one inch, every block with five dots and 32 segments.
+void MakeLargestDesign(bool everyMark, float zoom) {
+    ResetProgramState();
+    InitDefaults();
+    BlockCount = 20;
+    SelectedBlock = 10;
+    auto radius = [](float h) { return 160.0f + 90.0f * std::sin(h / 260.0f); };
+    for (int b = 0; b < BlockCount; ++b) {
+        BlockRecord& block = DesignBlocks[b];
+        block.profileDotCount = 5;
+        block.profileSegments = 32;
+        for (int d = 0; d <= 4; ++d) {
+            float h = 80.0f * b + 20.0f * d;
+            float x = radius(h) + (d == 0 || d == 4 ? 0.0f : 25.0f);
+            for (int view = 0; view < 2; ++view) {
+                block.dots[d][SideRight][view] = {x, -h};
+                block.dots[d][SideLeft][view] = {-x, -h};
+            }
+        }
+    }
+    ProfileViewZoomX = ProfileViewZoomY = zoom;
+    ShowAllDesignDots = everyMark ? 1 : 0;
+    AllowFlatSides = everyMark ? 1 : 0;
+    CenterHole = everyMark ? 1 : 0;
+}
+
+void EvaluateProfiles(benchmark::State& state) {
+    MakeLargestDesign(false, 1.0f);
+    for (auto _ : state) {
+        ComputeProfileOutlines(BenchCanvas, 0);
+        benchmark::ClobberMemory();
+    }
+}
+
+void EvaluateAndRepaint(benchmark::State& state) {
+    // Zoom in tenths; 0.4 shows the whole 20-inch design and a minor grid line every 8 pixels.
+    float zoom = static_cast<float>(state.range(1)) / 10.0f;
+    MakeLargestDesign(state.range(0) == 1, zoom);
+    for (auto _ : state) {
+        ComputeProfileOutlines(BenchCanvas, 0);
+        DrawProfileView(BenchCanvas, 0);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(std::string(state.range(0) == 1 ? "every mark" : "start-up marks") + ", zoom " +
+                   std::to_string(zoom).substr(0, 3));
+}
+
+BENCHMARK(EvaluateProfiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EvaluateAndRepaint)
+    ->Args({0, 10})
+    ->Args({1, 10})
+    ->Args({0, 4})
+    ->Args({1, 4})
+    ->Unit(benchmark::kMicrosecond);
+
+// Keeps each run's time per iteration, so the figures can be printed after the table.
+class FigureReporter : public benchmark::ConsoleReporter {
+   public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The canvas needs no screen: without a display Qt draws offscreen.
+    if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    StartToolkit(argc, argv);
+    int outer = CanvasSide + 100;
+    if (!OpenWindow(BenchMain, nullptr, 0, 0, outer, outer, "Bench", WindowMain, Quiet) ||
+        !OpenWindow(BenchFrame, &BenchMain, 0, 0, outer, outer, "Frame", WindowToolFrame, Quiet) ||
+        !OpenWindow(BenchCanvas, &BenchFrame, 0, 45, CanvasSide, CanvasSide, "Canvas", WindowCanvas,
+                    Quiet)) {
+        std::fprintf(stderr, "cannot open the canvas\n");
+        return 1;
+    }
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const auto& [name, us] : reporter.times) {
+        if (name.rfind("EvaluateAndRepaint", 0) != 0) continue;
+        std::printf("%-26s %8.1f us per call: %.0f %% of the %.0f us drag-step budget\n",
+                    name.c_str(), us, 100.0 * us / DragStepBudgetUs, DragStepBudgetUs);
+    }
+    CloseWindow(BenchMain);
+    StopToolkit();
+    benchmark::Shutdown();
+    return 0;
+}

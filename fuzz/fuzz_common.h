@@ -1,0 +1,33 @@
+// What every reader's fuzz target shares: the input as an open data file, and the checks that
+// no input may break (block count within the design, every dot a finite number).
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "model/state.h"
+#include "platform/textfile.h"
+
+// Opens the fuzzer's bytes as a data file for reading.
+inline bool OpenInput(TextFile& file, const uint8_t* data, size_t size) {
+    file = TextFile{};
+    file.handle = fmemopen(const_cast<uint8_t*>(data), size, "rb");
+    file.mode = FileRead;
+    return file.handle != nullptr || size == 0;
+}
+
+inline void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+inline void RequireFiniteBlocks(const BlockRecord* blocks, int count) {
+    for (int b = 0; b < count; ++b)
+        for (int d = 0; d < 7; ++d)
+            for (int s = 0; s < 2; ++s)
+                for (int v = 0; v < 3; ++v) {
+                    Require(std::isfinite(blocks[b].dots[d][s][v].x));
+                    Require(std::isfinite(blocks[b].dots[d][s][v].y));
+                }
+}

@@ -1,0 +1,17 @@
+// Fuzz target of the settings file reader and the wood sizes derived from it.
+#include "app/defaults.h"
+#include "app/settings.h"
+#include "fuzz/fuzz_common.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    ResetProgramState();
+    TextFile file;
+    if (!OpenInput(file, data, size) || !file.handle) return 0;
+    ReadSettingsItems(file);
+    CloseFile(file);
+    KeepWoodSizeUsable();
+    DeriveWoodRadiusAndAspect();
+    Require(std::isfinite(WoodRadius) && std::isfinite(WoodWidth) && std::isfinite(WoodLength));
+    Require(DesignerName.size() <= TextFieldMax);
+    return 0;
+}

@@ -1,0 +1,82 @@
+// The template's outline in a profile view: every template block's curve on both sides, drawn
+// behind the design at the template's own bottom centre, with closing lines at the bottom and top.
+#include <algorithm>
+#include <cmath>
+
+#include "generation/generation.h"
+#include "model/state.h"
+#include "views/views.h"
+
+namespace {
+
+int32_t Round(float v) {
+    return static_cast<int32_t>(std::nearbyint(v));
+}
+
+// Screen position of a template dot about the template's screen origin.
+int32_t TemplateX(int32_t originX, float x) {
+    return Round(static_cast<float>(originX) + ProfileViewZoomX * x);
+}
+int32_t TemplateY(int32_t originY, float y) {
+    return Round(static_cast<float>(originY) + ProfileViewZoomY * y);
+}
+
+}  // namespace
+
+void DrawTemplateBlockCurve(WindowRecord& window, int32_t view, int32_t dotCount, int32_t segments,
+                            int32_t block, int32_t side, int32_t originX, int32_t originY,
+                            int32_t sign) {
+    if (block < 0 || block >= BlockSlots || view < ViewFront || view > ViewSide) return;
+    const BlockRecord& record = TemplateBlocks[block];
+    float fsign = static_cast<float>(sign);
+    SetPenStyle(window, PenSolid, 3);
+    SetPenColor(window, CurrentColor(SlotTemplateOutline));
+    if (view == ViewFront) {
+        const DotPoint& first = record.dots[0][side][view];
+        MoveTo(window, TemplateX(originX, first.x * fsign), TemplateY(originY, first.y));
+    }
+    // The same parameter steps as the design's outline; nothing is stored, and Allow Flat Sides
+    // never clips the template.
+    int32_t s = ProfileSegmentsInUse(segments);
+    float u = 1.0f / static_cast<float>(s);
+    float t = 0.0f;
+    for (int32_t i = 0; i <= s; ++i) {
+        DotPoint p = ProfileCurvePoint(record, view, side, dotCount, t);
+        LineTo(window, TemplateX(originX, p.x * fsign), TemplateY(originY, p.y));
+        t = t + u;
+    }
+}
+
+void DrawTemplateProfile(WindowRecord& window, int32_t view) {
+    int32_t blocks = std::clamp(TemplateBlockCount, 0, static_cast<int32_t>(OutlineBlocks));
+    if (blocks == 0 || view < ViewFront || view > ViewSide) return;
+    int32_t w = GetWindowWidth(window), h = GetWindowHeight(window);
+    int32_t b = w / 2;
+    int32_t c = Round(0.8f * static_cast<float>(h));
+    int32_t ox = Round(static_cast<float>(b + ProfileViewPanX) +
+                       ProfileViewZoomX * static_cast<float>(TemplateOriginX));
+    int32_t oy =
+        Round(static_cast<float>(c) + ProfileViewZoomY * static_cast<float>(TemplateOriginY) +
+              static_cast<float>(ProfileViewPanY));
+    SetPenStyle(window, PenSolid, 3);
+    SetPenColor(window, CurrentColor(SlotTemplateOutline));
+
+    const DotPoint& bottomRight = TemplateBlocks[0].dots[0][SideRight][view];
+    const DotPoint& bottomLeft = TemplateBlocks[0].dots[0][SideLeft][view];
+    MoveTo(window, ox, TemplateY(oy, bottomRight.y));
+    LineTo(window, TemplateX(ox, bottomRight.x), TemplateY(oy, bottomRight.y));
+    LineTo(window, TemplateX(ox, bottomLeft.x), TemplateY(oy, bottomLeft.y));
+
+    for (int32_t block = 0; block < blocks; ++block) {
+        const BlockRecord& record = TemplateBlocks[block];
+        // The left dots carry their own negative x, so both sides are drawn with sign +1.
+        for (int32_t side : {SideRight, SideLeft})
+            DrawTemplateBlockCurve(window, view, record.profileDotCount, record.profileSegments,
+                                   block, side, ox, oy, 1);
+    }
+
+    const DotPoint& topRight = TemplateBlocks[blocks - 1].dots[4][SideRight][view];
+    const DotPoint& topLeft = TemplateBlocks[blocks - 1].dots[4][SideLeft][view];
+    MoveTo(window, TemplateX(ox, topRight.x), TemplateY(oy, topRight.y));
+    LineTo(window, TemplateX(ox, topLeft.x), TemplateY(oy, topLeft.y));
+}

@@ -1,0 +1,202 @@
+// The menu bar of the running program: its menus and start states, the toggles and their check
+// marks, the refresh after every pick, the shortcut table with and without Ctrl, the About and
+// Help boxes, and the first snapshot and undo through the menu.
+#include <gtest/gtest.h>
+
+#include <Qt>
+#include <cmath>
+
+#include "app/app.h"
+#include "app/menu_commands.h"
+#include "model/state.h"
+#include "model/windows.h"
+#include "platform/toolkit.h"
+#include "tests/support/test_folder.h"
+#include "tests/support/ui_driver.h"
+
+namespace {
+
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramState();
+        ClearScriptedAnswers();
+        CopyProgramImages(folder.path);
+        ASSERT_TRUE(StartUp());
+        RunOnePass();
+    }
+    void TearDown() override {
+        if (IsWindowOpen(MainWindow)) ShutDown();
+    }
+    void Pick(int id) {
+        Message m;
+        m.id = MenuPick;
+        m.menuId = id;
+        SendMessageTo(MainWindow, m);
+    }
+    void Key(int key) {
+        Message m;
+        m.id = MsgKeyDown;
+        m.keyCode = key;
+        m.wParam = uint32_t(key);
+        SendMessageTo(MainWindow, m);
+    }
+    TestFolder folder;
+};
+
+}  // namespace
+
+TEST_F(MenuTest, MenusAndStartStates) {
+    EXPECT_EQ(MenuBarCaptions(MainWindow),
+              (std::vector<std::string>{"&File", "&Edit", "&Preferences", "&Template", "&Pattern",
+                                        "&Actions", "Block Actions", "&View", "&Help"}));
+    const int greyed[] = {12, 56, 34, 35, 4, 57, 58, 7, 63, 79, 6, 62, 155, 156};
+    for (int id : greyed) EXPECT_FALSE(IsMenuItemEnabled(MainWindow, id)) << id;
+    const int enabled[] = {1, 2, 11, 5, 37, 10, 83, 84, 45, 3, 61, 8, 85, 245, 151, 136, 164,
+                           133, 75, 154, 166, 48, 28, 67, 40, 9};
+    for (int id : enabled) EXPECT_TRUE(IsMenuItemEnabled(MainWindow, id)) << id;
+    for (int id : {81, 80, 32, 33, 36, 39, 75, 76}) EXPECT_FALSE(IsMenuItemChecked(MainWindow, id));
+}
+
+TEST_F(MenuTest, StartUpWritesTheFirstSnapshot) {
+    EXPECT_EQ(UndoIndex, 0);
+    EXPECT_EQ(UndoCount, 0);
+    std::string snapshot = folder.Read("undo/undo_00.spd");
+    ASSERT_EQ(snapshot.substr(0, 15), "spindora001 3\r\n");
+    int numbers = 0;
+    for (size_t i = 15; i + 1 < snapshot.size(); ++i)
+        if (snapshot[i] == ' ' && snapshot[i + 1] != ' ') ++numbers;
+    EXPECT_EQ(numbers, 1 + 42 * BlockCount + 5 + 28);
+    EXPECT_NEAR(CameraHeight, 43.6f, 1e-4);
+}
+
+TEST_F(MenuTest, NewThenUndoBringsTheEarlierDesignBack) {
+    float first = DesignBlocks[0].dots[0][SideRight][ViewFront].x;
+    int firstCount = BlockCount;
+    for (int i = 0; i < 10 && DesignBlocks[0].dots[0][SideRight][ViewFront].x == first; ++i)
+        Pick(CmdNewDesign);
+    ASSERT_NE(DesignBlocks[0].dots[0][SideRight][ViewFront].x, first);
+    EXPECT_TRUE(IsMenuItemEnabled(MainWindow, CmdUndo));
+    EXPECT_TRUE(folder.Exists("undo/undo_01.spd"));
+    float second = DesignBlocks[0].dots[0][SideRight][ViewFront].x;
+    int picks = UndoIndex;
+    for (int i = 0; i < picks; ++i) Pick(CmdUndo);
+    EXPECT_NEAR(DesignBlocks[0].dots[0][SideRight][ViewFront].x, first, 0.006);
+    EXPECT_EQ(BlockCount, firstCount);
+    EXPECT_TRUE(IsMenuItemEnabled(MainWindow, CmdRedo));
+    for (int i = 0; i < picks; ++i) Pick(CmdRedo);
+    EXPECT_NEAR(DesignBlocks[0].dots[0][SideRight][ViewFront].x, second, 0.006);
+}
+
+TEST_F(MenuTest, EveryPickRefreshesTheOutlines) {
+    for (auto& row : OutlinePoints)
+        for (auto& block : row) block[OutlineSideRight] = {-999.0f, -999.0f};
+    Pick(CmdPrint);  // a pick whose command changes nothing here
+    EXPECT_NE(OutlinePoints[0][0][OutlineSideRight].x, -999.0f);
+    EXPECT_NEAR(OutlinePoints[0][0][OutlineSideRight].x,
+                DesignBlocks[0].dots[0][SideRight][ViewSide].x * 0.3175f, 0.01);
+}
+
+TEST_F(MenuTest, FitAndFlatSidesUncheckEachOther) {
+    Pick(CmdFitToWoodWidth);
+    EXPECT_TRUE(IsMenuItemChecked(MainWindow, CmdFitToWoodWidth));
+    EXPECT_NEAR(DesignRadius, 3 * 80, 2);  // half the 6-inch blank, in design units
+    Pick(CmdAllowFlatSides);
+    EXPECT_TRUE(IsMenuItemChecked(MainWindow, CmdAllowFlatSides));
+    EXPECT_FALSE(IsMenuItemChecked(MainWindow, CmdFitToWoodWidth));
+    EXPECT_EQ(FitToWoodWidth, 0);
+    Pick(CmdFitToWoodLength);
+    EXPECT_TRUE(IsMenuItemChecked(MainWindow, CmdAllowFlatSides));  // independent
+    EXPECT_TRUE(IsMenuItemChecked(MainWindow, CmdFitToWoodLength));
+    Pick(CmdFitToWoodWidth);
+    EXPECT_FALSE(IsMenuItemChecked(MainWindow, CmdAllowFlatSides));
+    Pick(CmdFitToWoodLength);
+    EXPECT_FALSE(IsMenuItemChecked(MainWindow, CmdFitToWoodLength));
+    EXPECT_EQ(FitToWoodLength, 0);
+}
+
+TEST_F(MenuTest, MetricOnAndOffReturnsTheValues) {
+    Pick(CmdUseMetricDimensions);
+    EXPECT_TRUE(IsMenuItemChecked(MainWindow, CmdUseMetricDimensions));
+    EXPECT_NEAR(WoodWidth, 15.24f, 1e-4);
+    EXPECT_NEAR(WoodLength, 5.08f, 1e-4);
+    EXPECT_EQ(WallThickness, 51);
+    EXPECT_FLOAT_EQ(WoodRadius, 3.0f);
+    Pick(CmdUseMetricDimensions);
+    EXPECT_FALSE(IsMenuItemChecked(MainWindow, CmdUseMetricDimensions));
+    EXPECT_NEAR(WoodWidth, 6.0f, 1e-5);
+    EXPECT_NEAR(FeatureSize, 0.5f, 1e-6);
+    EXPECT_EQ(WallThickness, 20);
+}
+
+TEST_F(MenuTest, ShowAndHideToggles) {
+    Pick(CmdShowAllDesignDots);
+    EXPECT_EQ(ShowAllDesignDots, 1);
+    EXPECT_TRUE(IsMenuItemChecked(MainWindow, CmdShowAllDesignDots));
+    Pick(CmdHideDimensions);
+    EXPECT_EQ(ShowDimensions, 0);
+    EXPECT_TRUE(IsMenuItemChecked(MainWindow, CmdHideDimensions));
+    Pick(CmdHideDimensions);
+    EXPECT_EQ(ShowDimensions, 1);
+    EXPECT_FALSE(IsMenuItemChecked(MainWindow, CmdHideDimensions));
+}
+
+TEST_F(MenuTest, ShortcutsWithAndWithoutCtrl) {
+    int index = UndoIndex;
+    PressKey(FrontViewCanvas, Qt::Key_Control);
+    Key('N');  // Ctrl+N: nothing
+    EXPECT_EQ(UndoIndex, index);
+    Key('V');  // Ctrl+V is paste, not the vertical tool
+    EXPECT_EQ(AlignVerticalArmed, 0);
+    ReleaseKey(FrontViewCanvas, Qt::Key_Control, Qt::ControlModifier);
+    GetAsyncKeyState(VkControl);  // clears the "pressed since" latch
+    Key('N');
+    EXPECT_EQ(UndoIndex, index + 1);
+    Key('V');
+    Key('H');
+    Key('D');
+    EXPECT_EQ(AlignVerticalArmed, 1);
+    EXPECT_EQ(AlignHorizontalArmed, 1);
+    EXPECT_EQ(AlignTangentArmed, 1);
+    Key('Z');  // without Ctrl: nothing
+    EXPECT_EQ(UndoIndex, index + 1);
+    PressKey(FrontViewCanvas, Qt::Key_Control);
+    Key('Z');
+    EXPECT_EQ(UndoIndex, index);
+    Key('Y');
+    EXPECT_EQ(UndoIndex, index + 1);
+    ReleaseKey(FrontViewCanvas, Qt::Key_Control, Qt::ControlModifier);
+}
+
+TEST_F(MenuTest, AboutAndHelpBoxes) {
+    PushScriptedAnswer({AnswerOk, "", -1});
+    Pick(CmdShowAbout);
+    ShownBox about = LastMessageBox();
+    EXPECT_EQ(about.caption, "About");
+    EXPECT_NE(about.text.find("Spindora"), std::string::npos);
+    EXPECT_EQ(about.flags & 0xF0, BoxIconInformation);
+    PushScriptedAnswer({AnswerOk, "", -1});
+    Pick(CmdShowHelp);
+    ShownBox help = LastMessageBox();
+    EXPECT_EQ(help.caption, "Help");
+    EXPECT_NE(help.text.find("\n\n"), std::string::npos);
+}
+
+TEST_F(MenuTest, QuitFromTheMenuAsksFirst) {
+    PushScriptedAnswer({AnswerCancel, "", -1});
+    Pick(CmdQuit);
+    EXPECT_EQ(RunFlag, 1);
+    PushScriptedAnswer({AnswerOk, "", -1});
+    Pick(CmdQuit);
+    EXPECT_EQ(RunFlag, 0);
+}
+
+TEST_F(MenuTest, TemplateFromDesignEnablesItsItems) {
+    Pick(CmdMakeTemplateFromDesign);
+    EXPECT_EQ(TemplateShown, 1);
+    EXPECT_EQ(TemplateBlockCount, BlockCount);
+    for (int id : {4, 63, 79, 57, 58}) EXPECT_TRUE(IsMenuItemEnabled(MainWindow, id)) << id;
+    Pick(CmdCloseTemplate);
+    EXPECT_EQ(TemplateShown, 0);
+    for (int id : {4, 63, 79, 57, 58}) EXPECT_FALSE(IsMenuItemEnabled(MainWindow, id)) << id;
+}

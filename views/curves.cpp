@@ -1,0 +1,182 @@
+// The blocks' Bezier curves: the profiles of the front and side views evaluated into
+// OutlinePoints, one half of the cross-section evaluated into BezierPoints, the limits that keep
+// counts read from files inside those tables, and the drop of a design onto the baseline.
+#include <algorithm>
+#include <cmath>
+
+#include "app/app.h"
+#include "model/state.h"
+#include "model/windows.h"
+#include "preview3d/preview3d.h"
+#include "views/views.h"
+
+namespace {
+
+// The control dots of a curve and the binomial weights of its Bernstein form.
+struct CurveForm {
+    int32_t degree;
+    int32_t dots[7];
+    float weights[7];
+};
+
+// Indexed by dot count: which dots a profile curve (dots 0 to 4) draws towards.
+const CurveForm ProfileForms[6] = {
+    {},
+    {},
+    {1, {0, 4}, {1, 1}},
+    {2, {0, 2, 4}, {1, 2, 1}},
+    {3, {0, 1, 3, 4}, {1, 3, 3, 1}},
+    {4, {0, 1, 2, 3, 4}, {1, 4, 6, 4, 1}},
+};
+
+// Indexed by dot count: which dots a cross-section curve (dots 0 to 6) draws towards.
+const CurveForm CrossSectionForms[8] = {
+    {},
+    {},
+    {1, {0, 6}, {1, 1}},
+    {2, {0, 3, 6}, {1, 2, 1}},
+    {3, {0, 2, 4, 6}, {1, 3, 3, 1}},
+    {4, {0, 1, 3, 5, 6}, {1, 4, 6, 4, 1}},
+    {5, {0, 1, 2, 4, 5, 6}, {1, 5, 10, 10, 5, 1}},
+    {6, {0, 1, 2, 3, 4, 5, 6}, {1, 6, 15, 20, 15, 6, 1}},
+};
+
+// One point of a Bernstein curve. Every step is a single-precision float, the powers of a = 1 - t
+// are repeated products and those of t from the third on come from pow in double, so that the
+// outlines, the extents measured on them and the mesh are the same on every run and machine.
+DotPoint BernsteinPoint(const CurveForm& form, const BlockRecord& block, int32_t side, int32_t view,
+                        float t) {
+    float a = 1.0f - t;
+    float aPowers[7];
+    float tPowers[7];
+    aPowers[0] = 1.0f;
+    tPowers[0] = 1.0f;
+    for (int32_t k = 1; k <= form.degree; ++k) {
+        aPowers[k] = k == 1 ? a : aPowers[k - 1] * a;
+        if (k == 1)
+            tPowers[k] = t;
+        else if (k == 2)
+            tPowers[k] = t * t;
+        else
+            tPowers[k] = static_cast<float>(std::pow(static_cast<double>(t), k));
+    }
+    float x = 0.0f, y = 0.0f;
+    for (int32_t k = 0; k <= form.degree; ++k) {
+        const DotPoint& p = block.dots[form.dots[k]][side][view];
+        float wx = form.weights[k] * p.x;
+        float wy = form.weights[k] * p.y;
+        wx = wx * tPowers[k];
+        wy = wy * tPowers[k];
+        wx = wx * aPowers[form.degree - k];
+        wy = wy * aPowers[form.degree - k];
+        x = x + wx;
+        y = y + wy;
+    }
+    return {x, y};
+}
+
+}  // namespace
+
+int32_t BlocksInUse() {
+    return std::clamp(BlockCount, 0, static_cast<int32_t>(OutlineBlocks));
+}
+
+int32_t ProfileSegmentsInUse(int32_t segments) {
+    return std::clamp(segments, 1, static_cast<int32_t>(OutlineRows - 1));
+}
+
+int32_t ProfileDotCountInUse(int32_t dotCount) {
+    return std::clamp(dotCount, 2, 5);
+}
+
+int32_t CrossSectionDotCountInUse(int32_t dotCount) {
+    return std::clamp(dotCount, 2, 7);
+}
+
+int32_t PetalCountInUse() {
+    // Two halves of at least one row per petal, and the closing row.
+    return std::clamp(PetalCount, 1, static_cast<int32_t>((CrossSectionRows - 1) / 2));
+}
+
+int32_t CrossSectionSegmentsInUse() {
+    int32_t petals = PetalCountInUse();
+    int32_t most = std::min(static_cast<int32_t>(BezierRows - 1),
+                            static_cast<int32_t>((CrossSectionRows - 1) / (2 * petals)));
+    return std::clamp(DesignBlocks[0].crossSectionSegments, 1, most);
+}
+
+DotPoint ProfileCurvePoint(const BlockRecord& block, int32_t view, int32_t side, int32_t dotCount,
+                           float t) {
+    return BernsteinPoint(ProfileForms[ProfileDotCountInUse(dotCount)], block, side, view, t);
+}
+
+DotPoint CrossSectionCurvePoint(const BlockRecord& block, int32_t side, int32_t dotCount, float t) {
+    return BernsteinPoint(CrossSectionForms[CrossSectionDotCountInUse(dotCount)], block, side,
+                          ViewTop, t);
+}
+
+void ComputeProfileOutlines(WindowRecord& window, int32_t view) {
+    int32_t blocks = BlocksInUse();
+    for (int32_t b = 0; b < blocks; ++b) {
+        const BlockRecord& block = DesignBlocks[b];
+        EvaluateProfileCurve(window, view, block.profileDotCount, block.profileSegments, b);
+    }
+}
+
+void EvaluateProfileCurve(WindowRecord& window, int32_t view, int32_t dotCount, int32_t segments,
+                          int32_t block) {
+    if (view < ViewFront || view > ViewSide || block < 0 || block >= OutlineBlocks) return;
+    // Nothing is drawn: the painters set their own pens and positions before they draw.
+    SetPenStyle(window, PenSolid, 3);
+    int32_t s = ProfileSegmentsInUse(segments);
+    // The corner radius of a square blank as wide as the wood: no outline reaches past it.
+    bool limited = AllowFlatSides == 1;
+    float limit = static_cast<float>(PixelsPerInch) * std::sqrt(2.0f * WoodRadius * WoodRadius);
+    float u = 1.0f / static_cast<float>(s);
+    float t = 0.0f;
+    const BlockRecord& record = DesignBlocks[block];
+    for (int32_t i = 0; i <= s; ++i) {
+        DotPoint p = ProfileCurvePoint(record, view, SideRight, dotCount, t);
+        if (limited) {
+            if (p.x > limit && p.x > 0) p.x = limit;
+            if (std::fabs(p.x) > limit && p.x < 0) p.x = -limit;
+        }
+        OutlinePoints[i][block][view] = {p.x * MillimetresPerPixel, -p.y * MillimetresPerPixel};
+        t = t + u;
+    }
+}
+
+void DrawCrossSectionCurve(WindowRecord& window, int32_t view, int32_t dotCount, int32_t segments,
+                           int32_t block, int32_t side) {
+    // The top view's window is never open; only the points matter.
+    (void)window;
+    (void)view;
+    if (block < 0 || block >= BlockSlots || side < SideLeft || side > SideRight) return;
+    int32_t s = std::clamp(segments, 1, static_cast<int32_t>(BezierRows - 1));
+    float u = 1.0f / static_cast<float>(s);
+    float t = 0.0f;
+    for (int32_t i = 0; i <= s; ++i) {
+        DotPoint p = CrossSectionCurvePoint(DesignBlocks[block], side, dotCount, t);
+        BezierPoints[i].pairs[0][0] = p.x;
+        BezierPoints[i].pairs[0][1] = p.y;
+        t = t + u;
+    }
+}
+
+void DropDesignToBaseline() {
+    ComputeDesignExtents();
+    if (DesignMinHeight == 0) return;
+    float shift = static_cast<float>(DesignMinHeight);
+    int32_t blocks = BlocksInUse();
+    for (int32_t b = 0; b < blocks; ++b)
+        for (int32_t dot = 0; dot <= 4; ++dot)
+            for (int32_t side = SideLeft; side <= SideRight; ++side)
+                for (int32_t view = ViewFront; view <= ViewSide; ++view)
+                    DesignBlocks[b].dots[dot][side][view].y += shift;
+    // Twice each, as the common refresh does: a fit to the wood may move the design again.
+    DrawProfileView(FrontViewCanvas, 0);
+    DrawProfileView(SideViewWindow, 1);
+    DrawProfileView(FrontViewCanvas, 0);
+    DrawProfileView(SideViewWindow, 1);
+    BuildModelMesh();
+}

@@ -1,0 +1,75 @@
+// The top view's computation: the design's closed cross-section outline, built from block 0's
+// petal turned around the axis PetalCount times, and the rebuild of the 3D model that follows.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "model/state.h"
+#include "preview3d/preview3d.h"
+#include "views/views.h"
+
+namespace {
+
+constexpr double DegreesToRadians = std::numbers::pi / 180.0;
+
+// Writes petal i into block 2 from block 1's polar form: whole-unit radii, turned by i sectors.
+void RotatePetal(int32_t i, float sector) {
+    for (int32_t j = 0; j <= 6; ++j)
+        for (int32_t side = SideLeft; side <= SideRight; ++side) {
+            const DotPoint& polar = DesignBlocks[1].dots[j][side][ViewTop];
+            float r = std::nearbyint(polar.x);
+            float a = polar.y + sector * static_cast<float>(i);
+            if (a > 360.0f) a = a - 360.0f;
+            float c = static_cast<float>(std::cos(a * DegreesToRadians));
+            float s = static_cast<float>(std::sin(a * DegreesToRadians));
+            DesignBlocks[2].dots[j][side][ViewTop] = {r * c, r * s};
+        }
+}
+
+// Float index of a row: its four (x, y) pairs are eight floats in order.
+float& RowFloat(CurvePointRow& row, int32_t index) {
+    return row.pairs[index / 2][index % 2];
+}
+
+}  // namespace
+
+void AppendCrossSectionPoints(int32_t column, int32_t reversed) {
+    if (column < 0 || column > 6) return;
+    int32_t s = CrossSectionSegmentsInUse();
+    for (int32_t i = 0; i < s; ++i) {
+        // The last row stays free for the copy that closes the loop.
+        if (CrossSectionPointCount < 0 || CrossSectionPointCount >= CrossSectionRows - 1) return;
+        const CurvePointRow& from = BezierPoints[reversed == 1 ? s - i : i];
+        CurvePointRow& to = CrossSectionOutline[CrossSectionPointCount];
+        RowFloat(to, column) = from.pairs[0][0];
+        RowFloat(to, column + 1) = from.pairs[0][1];
+        CrossSectionPointCount = CrossSectionPointCount + 1;
+    }
+}
+
+void DrawTopView(WindowRecord& window, int32_t view) {
+    if (TopViewMode == TopViewPetal) {
+        int32_t d = DesignBlocks[0].crossSectionDotCount;
+        int32_t s = CrossSectionSegmentsInUse();
+        int32_t n = PetalCountInUse();
+        float sector = 360.0f / static_cast<float>(n);
+        CrossSectionPointCount = 0;
+        DrawCrossSectionCurve(window, view, d, s, 0, SideRight);
+        AppendCrossSectionPoints(0, 0);
+        // Each petal's left edge meets the previous petal's right edge, so the rows run once
+        // around the axis and every shared point appears once.
+        for (int32_t i = 1; i < n; ++i) {
+            RotatePetal(i, sector);
+            DrawCrossSectionCurve(window, view, d, s, 2, SideLeft);
+            AppendCrossSectionPoints(0, 1);
+            DrawCrossSectionCurve(window, view, d, s, 2, SideRight);
+            AppendCrossSectionPoints(0, 0);
+        }
+        DrawCrossSectionCurve(window, view, d, s, 0, SideLeft);
+        AppendCrossSectionPoints(0, 1);
+    }
+    int32_t closing = std::clamp(CrossSectionPointCount, 0, CrossSectionRows - 1);
+    CrossSectionOutline[closing].pairs[0][0] = CrossSectionOutline[0].pairs[0][0];
+    CrossSectionOutline[closing].pairs[0][1] = CrossSectionOutline[0].pairs[0][1];
+    BuildModelMesh();
+}
