@@ -137,6 +137,7 @@ const ShortcutEntry Shortcuts[] = {
     {'Z', [] { Undo(); }, nullptr},
     {'Y', [] { Redo(); }, nullptr},
     {'N', nullptr, [] { NewDesign(); }},
+    {'Q', nullptr, [] { SaveExampleBitmap(); }},
     {'H', nullptr, [] { AlignHorizontalArmed = 1; }},
     {'D', nullptr, [] { AlignTangentArmed = 1; }},
 };

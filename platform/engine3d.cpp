@@ -38,9 +38,13 @@ int ScreenWindow::PixelWidth() const { return int(width() * devicePixelRatio());
 
 int ScreenWindow::PixelHeight() const { return int(height() * devicePixelRatio()); }
 
-void ScreenWindow::exposeEvent(QExposeEvent*) { forceDraw = true; }
+void ScreenWindow::exposeEvent(QExposeEvent*) {
+    forceDraw = true;
+    settlingPasses = 30;
+}
 
 void ScreenWindow::resizeEvent(QResizeEvent*) {
+    settlingPasses = 30;
     Message m;
     m.id = MsgSize;
     m.lParam = int32_t((uint32_t(width()) & 0xFFFF) | (uint32_t(height()) << 16));
@@ -193,7 +197,9 @@ void dxRender(WindowRecord& screen) {
     frame.targetWidth = fixed ? device->bufferWidth : frame.windowWidth;
     frame.targetHeight = fixed ? device->bufferHeight : frame.windowHeight;
     frame.changes = SceneChanges();
-    bool changed = device->forceDraw || !(frame == device->presented);
+    bool settling = device->settlingPasses > 0;
+    if (settling) --device->settlingPasses;
+    bool changed = device->forceDraw || settling || !(frame == device->presented);
     if (changed && frame.windowWidth > 0 && frame.windowHeight > 0 && device->isExposed() &&
         device->context && device->context->makeCurrent(device)) {
         DrawFrame(*device, frame);

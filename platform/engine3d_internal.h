@@ -122,6 +122,9 @@ public:
     FrameRecipe building, presented;
     bool sceneOpen = false;
     bool forceDraw = true;
+    // Passes that still redraw after the window was shown, exposed or resized: a window manager
+    // may map the window after the first expose, and a frame swapped before that is lost.
+    int settlingPasses = 30;
     int64_t presentedFrames = 0;
     std::chrono::steady_clock::time_point nextTick{};
 

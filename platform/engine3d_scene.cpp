@@ -3,6 +3,7 @@
 #include <QOpenGLContext>
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -373,7 +374,9 @@ void dxReallocateMesh(Object3D mesh, int vertexCount, int indexCount, uint32_t f
     // is reused as it is instead of being cleared first.
     m.vertices.resize(size_t(m.vertexCount) * VertexSize);
     m.indices.resize(size_t(m.indexCount));
-    m.maxIndex = m.indices.empty() ? -1 : *std::max_element(m.indices.begin(), m.indices.end());
+    // The old indices are about to be overwritten: until the new ones are unlocked and checked,
+    // the mesh counts as reaching past its vertices and is not drawn.
+    m.maxIndex = std::numeric_limits<int>::max();
     m.verticesChanged = m.indicesChanged = true;
     NoteSceneChange();
 }

@@ -63,6 +63,9 @@ struct WindowImpl {
     bool programPaintPending = true;  // exposure or resize: the handler gets a paint message
 };
 
+// Lets go of the tool bars of a frame that is closing.
+void ForgetToolBarsOf(const WindowRecord& frame);
+
 // Begins drawing on a window's backing image (nullptr when it has none).
 QPainter* BackingPainter(WindowRecord& window);
 // Ends drawing so the image can be shown or resized.

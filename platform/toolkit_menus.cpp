@@ -266,9 +266,26 @@ void LayOutToolBar(ToolBarRecord& toolBar) {
 
 }  // namespace
 
+namespace {
+// Every tool bar made, so that closing its frame lets go of it.
+std::vector<ToolBarRecord*> ToolBars;
+}  // namespace
+
+void ForgetToolBarsOf(const WindowRecord& frame) {
+    for (ToolBarRecord* toolBar : ToolBars) {
+        if (toolBar->frame != &frame || !toolBar->impl) continue;
+        // The Qt tool bar goes with its frame's widgets.
+        delete toolBar->impl;
+        toolBar->impl = nullptr;
+        toolBar->frame = nullptr;
+    }
+    std::erase_if(ToolBars, [](ToolBarRecord* t) { return t->impl == nullptr; });
+}
+
 void CreateToolBar(ToolBarRecord& toolBar, WindowRecord& frame, int id, const ImageHandle& strip,
                    const int* buttonIds, int buttonCount) {
     if (!frame.impl || toolBar.impl) return;
+    ToolBars.push_back(&toolBar);
     toolBar.id = id;
     toolBar.frame = &frame;
     auto* impl = new ToolBarImpl;

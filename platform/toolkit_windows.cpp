@@ -223,6 +223,10 @@ bool OpenWindow(WindowRecord& window, WindowRecord* parent, int x, int y, int wi
         auto* main = new MainWidget(&window);
         main->setWindowTitle(caption);
         auto* area = new QMdiArea(main);
+        // Keys reach the main window until the user clicks into a view, as on the desktop the
+        // program was made for; the MDI area itself never takes the focus.
+        main->setFocusPolicy(Qt::StrongFocus);
+        area->setFocusPolicy(Qt::NoFocus);
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         main->setCentralWidget(area);
@@ -300,7 +304,11 @@ bool OpenScreenWindow(WindowRecord& screen, WindowRecord* parent, int x, int y, 
 }
 
 void ShowMaximized(WindowRecord& window) {
-    if (window.impl) window.impl->outer->showMaximized();
+    if (!window.impl) return;
+    QWidget* w = window.impl->outer;
+    w->showMaximized();
+    w->activateWindow();
+    w->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void CenterWindow(WindowRecord& window) {
@@ -340,6 +348,7 @@ void CloseWindow(WindowRecord& window) {
         if (open->parent == &window && open->impl) children.push_back(open);
     for (WindowRecord* child : children) CloseWindow(*child);
     std::erase(OpenRecords, &window);
+    ForgetToolBarsOf(window);
     window.impl = nullptr;
     EndBackingPainter(*impl);
     if (impl->screen) DestroyScreen(*impl);

@@ -63,12 +63,23 @@ void InitLightControls() {
 void ScrollSlider(int id) {
     int position = GetScrollBarPosition(LightControlsDialog, id);
     switch (CurrentMessage.scrollRequest) {
-        case ScrollThumbTrack: position = CurrentMessage.scrollPosition; break;
-        case ScrollLineLeft: position -= 1; break;
-        case ScrollLineRight: position += 1; break;
-        case ScrollPageLeft: position -= 5; break;
-        case ScrollPageRight: position += 5; break;
-        default: break;
+        case ScrollThumbTrack:
+            position = CurrentMessage.scrollPosition;
+            break;
+        case ScrollLineLeft:
+            position -= 1;
+            break;
+        case ScrollLineRight:
+            position += 1;
+            break;
+        case ScrollPageLeft:
+            position -= 5;
+            break;
+        case ScrollPageRight:
+            position += 5;
+            break;
+        default:
+            break;
     }
     SetScrollBarPosition(LightControlsDialog, id, position);
     ApplySliders();

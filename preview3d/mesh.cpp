@@ -29,11 +29,17 @@ namespace {
 constexpr uint32_t WhiteDiffuse = 0xFFFFFFFF;
 constexpr float DegreesToRadians = 3.14159265358979f / 180.0f;
 
-float CosDegrees(float degrees) { return std::cos(degrees * DegreesToRadians); }
-float SinDegrees(float degrees) { return std::sin(degrees * DegreesToRadians); }
+float CosDegrees(float degrees) {
+    return std::cos(degrees * DegreesToRadians);
+}
+float SinDegrees(float degrees) {
+    return std::sin(degrees * DegreesToRadians);
+}
 
 // The blocks and rows the outline table can hold, whatever a template file says.
-int32_t UsedBlocks() { return std::clamp(BlockCount, 0, OutlineBlocks); }
+int32_t UsedBlocks() {
+    return std::clamp(BlockCount, 0, OutlineBlocks);
+}
 int32_t UsedRows(int32_t block) {
     return std::clamp(DesignBlocks[block].profileSegments, 0, OutlineRows - 1);
 }
@@ -68,8 +74,8 @@ void WriteVertex(MeshVertex& out, float x, float y, float z, float u, float v) {
 // vertices at once.
 struct RingTables {
     int32_t mode = -1, count = -1, span = -1, petals = 0;
-    std::vector<int32_t> sourceRow;   // petal: outline row of vertex j
-    std::vector<float> heightShare;   // |cos| of the position's angle
+    std::vector<int32_t> sourceRow;  // petal: outline row of vertex j
+    std::vector<float> heightShare;  // |cos| of the position's angle
     std::vector<float> cosTheta, sinTheta;
     std::vector<uint8_t> absX, absZ;  // polygon: the quarter turn takes that radius's size
     std::vector<float> u;
@@ -138,7 +144,9 @@ RingTables& TablesFor(int32_t count) {
 }
 
 // A coordinate of the square blank: beyond ±limit it is cut back to the blank's side.
-float LimitToBlank(float value, float limit) { return std::min(std::max(value, -limit), limit); }
+float LimitToBlank(float value, float limit) {
+    return std::min(std::max(value, -limit), limit);
+}
 
 // The columns of a petal ring: the outline's pairs blended and scaled by the profile radii, the
 // heights between the front and the side profile.
@@ -173,8 +181,9 @@ inline void StoreFour(float* o, __m128 px, __m128 py, __m128 pz, __m128 u, float
     // The estimate of 1 / length refined by one Newton step is good to a few units in the last
     // place of a float, far finer than lighting can show.
     __m128 inverse = _mm_rsqrt_ps(square);
-    inverse = _mm_mul_ps(inverse, _mm_sub_ps(threeHalves, _mm_mul_ps(_mm_mul_ps(half, square),
-                                                                     _mm_mul_ps(inverse, inverse))));
+    inverse = _mm_mul_ps(
+        inverse, _mm_sub_ps(threeHalves,
+                            _mm_mul_ps(_mm_mul_ps(half, square), _mm_mul_ps(inverse, inverse))));
     __m128 longEnough = _mm_cmpge_ps(square, shortest);
     inverse = _mm_or_ps(_mm_and_ps(longEnough, inverse), _mm_andnot_ps(longEnough, one));
     __m128 a0 = px, a1 = py, a2 = pz, a3 = _mm_mul_ps(px, inverse);
@@ -269,8 +278,7 @@ MeshCounts ComputeMeshCounts() {
 
 void WriteAxisRing(int32_t base, float height, int32_t count) {
     for (int32_t i = 0; i < count; ++i)
-        WriteVertex(MeshVertices[base + i], 0, height, 0, (float(i) + 0.5f) / float(count),
-                    0.75f);
+        WriteVertex(MeshVertices[base + i], 0, height, 0, (float(i) + 0.5f) / float(count), 0.75f);
 }
 
 void WriteProfileRing(int32_t block, int32_t row, int32_t base, int32_t count, float blend,
@@ -289,15 +297,16 @@ void WriteProfileRing(int32_t block, int32_t row, int32_t base, int32_t count, f
     float v;
 
     if (TopViewMode == TopViewPetal) {
-        v = 1.0f - ys / (MillimetresPerPixel * float(DesignHeight));
+        // A design without height would give no finite texture row; it then takes the first.
+        v = DesignHeight != 0 ? 1.0f - ys / (MillimetresPerPixel * float(DesignHeight)) : 1.0f;
         // The outline is held in units in which 100 stands for the profile radius.
         PetalColumns(n, t.sectionX[sectionA].data(), t.sectionZ[sectionA].data(),
-                     t.sectionX[sectionB].data(), t.sectionZ[sectionB].data(), share,
-                     rf / 100.0f, rs / 100.0f, yf, ys, blend, x, y, z);
+                     t.sectionX[sectionB].data(), t.sectionZ[sectionB].data(), share, rf / 100.0f,
+                     rs / 100.0f, yf, ys, blend, x, y, z);
         if (AllowFlatSides == 1) LimitColumnsToBlank(n, limit, x, z);
     } else {
         float bottom = OutlinePoints[0][0][OutlineSideRight].y;
-        v = 1.0f - (ys - bottom) / ModelHeight;
+        v = ModelHeight != 0.0f ? 1.0f - (ys - bottom) / ModelHeight : 1.0f;
         const float absRs = std::fabs(rs), absRf = std::fabs(rf);
         for (int32_t j = 0; j < n; ++j) {
             float sx = t.absX[j] ? absRs : rs;
@@ -386,7 +395,8 @@ void BuildModelMesh() {
 
             WriteProfileRing(b, 0, RingBaseVertex, r, blendOf(0), a, sectionB);
             RingBaseVertex += r + 1;
-            if (b == 0 && !hole) WriteBottomCap(RingBaseVertex - r - 1, RingBaseVertex - 2 * r - 1, r);
+            if (b == 0 && !hole)
+                WriteBottomCap(RingBaseVertex - r - 1, RingBaseVertex - 2 * r - 1, r);
             for (int32_t row = 1; row <= s; ++row) {
                 WriteProfileRing(b, row, RingBaseVertex, r, blendOf(row), a, sectionB);
                 RingBaseVertex += r + 1;

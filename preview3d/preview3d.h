@@ -11,7 +11,7 @@
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
 
-// ---- Scene objects (process-wide; id 0 until made) -----------------------------------------------
+// ---- Scene objects (process-wide; id 0 until made) ----------------------------------------------
 
 extern Camera3D PreviewCamera;
 extern Object3D SceneRoot;   // scene root, parent of ModelFrame
@@ -19,11 +19,11 @@ extern Object3D ModelFrame;  // tilts the lights and the mesh together
 extern Object3D KeyLight;
 extern Object3D FillLight;
 extern Object3D UnderLight;
-extern Object3D ModelMesh;   // made by the first BuildModelMesh
+extern Object3D ModelMesh;  // made by the first BuildModelMesh
 // Diffuse, ambient, specular, emissive (r, g, b, a each) and power of ModelMesh.
 extern float ModelMaterial[17];
 
-// ---- Scene and render ----------------------------------------------------------------------------
+// ---- Scene and render ---------------------------------------------------------------------------
 
 // A colour value: red, green, blue and alpha from 0 to 1.
 struct ColorValue {
@@ -53,7 +53,7 @@ void OpenTextureFile();
 // Puts the default wood texture back on ModelMesh.
 void LoadDefaultTexture();
 
-// ---- Light Controls dialog -----------------------------------------------------------------------
+// ---- Light Controls dialog ----------------------------------------------------------------------
 
 extern DialogRecord LightControlsDialog;
 
@@ -72,7 +72,7 @@ int LightControlsDialogProc();
 // Puts KeyLight at (-420, 240, -LightDistance) with linear attenuation 1 / LightIntensity.
 void UpdateKeyLight();
 
-// ---- Model mesh ----------------------------------------------------------------------------------
+// ---- Model mesh ---------------------------------------------------------------------------------
 
 // One vertex of ModelMesh in the kit's vertex format 0x152.
 struct MeshVertex {
@@ -98,8 +98,8 @@ extern float ModelHeight;  // millimetres
 
 // The sizes a build of the current design gives its mesh.
 struct MeshCounts {
-    int32_t ringSize;      // R, after fitting the limits
-    int32_t sourceRing;    // the ring the design asks for, before fitting
+    int32_t ringSize;    // R, after fitting the limits
+    int32_t sourceRing;  // the ring the design asks for, before fitting
     int32_t vertexCount;
     int32_t indexCount;
 };
@@ -118,7 +118,7 @@ void WriteTopCap(int32_t axis, int32_t ring, int32_t count);
 void WriteRingStrip(int32_t current, int32_t previous, int32_t count);
 void WriteClosingStrip(int32_t first, int32_t last, int32_t count);
 
-// ---- Navigation ----------------------------------------------------------------------------------
+// ---- Navigation ---------------------------------------------------------------------------------
 
 // Tilts ModelFrame to angle + 0.05 × step radians about x.
 void StepModelTilt(float angle, float step);
@@ -127,12 +127,12 @@ void StepModelSpin(float angle, float step);
 // Raises PreviewCamera (eye and look-at point together) to height + step.
 void StepCameraHeight(float height, float step);
 
-// ---- Window handlers -----------------------------------------------------------------------------
+// ---- Window handlers ----------------------------------------------------------------------------
 
 int PreviewFrameProc();
 int PreviewScreenProc();
 
-// ---- Captures ------------------------------------------------------------------------------------
+// ---- Captures -----------------------------------------------------------------------------------
 
 // Below the program folder: the capture the printed sheet shows.
 constexpr const char* PreviewBitmapFile = "3dpreview.bmp";

@@ -1,5 +1,6 @@
 // The handlers of the "3D View" window (its tool bar, wheel and typed characters) and of its 3D
-// screen (dragging with the left button, the wheel, resizing the device).
+// screen (dragging with the left button, the wheel, the space key's new design, resizing the
+// device).
 #include "app/app.h"
 #include "model/state.h"
 #include "model/windows.h"
@@ -15,19 +16,19 @@ struct PreviewButton {
 };
 
 const PreviewButton PreviewButtons[] = {
-    {201, [] { StepModelSpin(ModelSpinAngle, -5); }},     // Rotate to Right
-    {202, [] { StepModelSpin(ModelSpinAngle, 5); }},      // Rotate to Left
-    {203, [] { StepModelTilt(ModelTiltAngle, -2); }},     // Tilt Forward
-    {204, [] { StepModelTilt(ModelTiltAngle, 2); }},      // Tilt Back
-    {205, [] { dxMoveCamera(PreviewCamera, 0, 10); }},    // Zoom In
-    {206, [] { dxMoveCamera(PreviewCamera, 0, -10); }},   // Zoom Out
+    {201, [] { StepModelSpin(ModelSpinAngle, -5); }},    // Rotate to Right
+    {202, [] { StepModelSpin(ModelSpinAngle, 5); }},     // Rotate to Left
+    {203, [] { StepModelTilt(ModelTiltAngle, -2); }},    // Tilt Forward
+    {204, [] { StepModelTilt(ModelTiltAngle, 2); }},     // Tilt Back
+    {205, [] { dxMoveCamera(PreviewCamera, 0, 10); }},   // Zoom In
+    {206, [] { dxMoveCamera(PreviewCamera, 0, -10); }},  // Zoom Out
     // Moving the camera down lifts the model on the screen, and moving it right shifts the
     // model left: the buttons are named after what the model does.
-    {207, [] { StepCameraHeight(CameraHeight, -5); }},    // Move Up
-    {208, [] { StepCameraHeight(CameraHeight, 5); }},     // Move Down
-    {209, [] { dxMoveCamera(PreviewCamera, 2, 0); }},     // Move Left
-    {210, [] { dxMoveCamera(PreviewCamera, -2, 0); }},    // Move Right
-    {211, [] { ResetPreview(); }},                        // Reset Camera to Default
+    {207, [] { StepCameraHeight(CameraHeight, -5); }},  // Move Up
+    {208, [] { StepCameraHeight(CameraHeight, 5); }},   // Move Down
+    {209, [] { dxMoveCamera(PreviewCamera, 2, 0); }},   // Move Left
+    {210, [] { dxMoveCamera(PreviewCamera, -2, 0); }},  // Move Right
+    {211, [] { ResetPreview(); }},                      // Reset Camera to Default
 };
 
 // The wheel turned toward the user moves the camera forward, turned away from the user back.

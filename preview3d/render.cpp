@@ -70,6 +70,7 @@ void CreateLights() {
     LightIntensity = 1200.0f;
     // The under light's colours are white at full alpha, not the converted colour's 0.2.
     ColorValue white = ColorFromRgb(0xFFFFFF);
+    // clang-format off
     const LightSetup lights[] = {
         {&KeyLight, LightSpot, 0, -420, 240, -float(LightDistance), {1, 1, 1, 1},
          {0.5f, 0.5f, 0.5f, 1}, false, {}, 1.0f / LightIntensity},
@@ -78,6 +79,7 @@ void CreateLights() {
         {&UnderLight, LightPoint, 3, 0, -150, 0, {white.r, white.g, white.b, 1},
          {0.5f, 0.5f, 0.5f, 1}, true, {white.r, white.g, white.b, 1}, 1.0f / 775.0f},
     };
+    // clang-format on
     for (const LightSetup& s : lights) {
         Object3D light = dxCreateLight(PreviewScreen, s.type, s.slot);
         *s.light = light;

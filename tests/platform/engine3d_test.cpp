@@ -323,6 +323,8 @@ TEST_F(EngineTest, FramesArePresentedOnlyWhenSomethingChanged) {
     dxAddChildObject(root, light);
     Object3D square = FacingSquare(0xFFFFFFFF);
     Show();
+    // A newly shown window is redrawn for a few passes while a window manager may still map it.
+    for (int i = 0; i < 200 && Render(); ++i) DispatchPendingMessages();
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(Render()) << "unchanged frame " << i;
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"object moved", [&] { dxPositionObject(square, 0.1f, 0, 0); }},

@@ -21,7 +21,7 @@ uint32_t Field(const std::string& bytes, size_t offset, int size) {
 }
 
 class CaptureTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override { ResetProgramState(); }
     TestFolder folder;
 };
@@ -47,10 +47,20 @@ TEST_F(CaptureTest, BmpHeaderFieldsAndPaddedRows) {
             uint32_t value;
         };
         const FieldCase fields[] = {
-            {2, 4, uint32_t(c.fileSize)}, {6, 2, 0},  {8, 2, 0},  {10, 4, 54},
-            {14, 4, 40},                  {18, 4, uint32_t(c.width)},
-            {22, 4, uint32_t(c.height)},  {26, 2, 1}, {28, 2, 24}, {30, 4, 0},
-            {34, 4, 0},                   {38, 4, 0}, {42, 4, 0}, {46, 4, 0},
+            {2, 4, uint32_t(c.fileSize)},
+            {6, 2, 0},
+            {8, 2, 0},
+            {10, 4, 54},
+            {14, 4, 40},
+            {18, 4, uint32_t(c.width)},
+            {22, 4, uint32_t(c.height)},
+            {26, 2, 1},
+            {28, 2, 24},
+            {30, 4, 0},
+            {34, 4, 0},
+            {38, 4, 0},
+            {42, 4, 0},
+            {46, 4, 0},
             {50, 4, 0},
         };
         for (const FieldCase& f : fields)

@@ -17,7 +17,7 @@
 namespace {
 
 class LightControlsTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         ResetProgramState();
         InitDefaults();
@@ -47,10 +47,10 @@ protected:
         option.maximum = bar->maximum();
         option.sliderPosition = option.sliderValue = bar->value();
         option.subControls = QStyle::SC_All;
-        QPoint from = bar->style()
-                          ->subControlRect(QStyle::CC_ScrollBar, &option,
-                                           QStyle::SC_ScrollBarSlider, bar)
-                          .center();
+        QPoint from =
+            bar->style()
+                ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
+                .center();
         QPoint to(right ? bar->width() + 500 : -500, from.y());
         auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
             QMouseEvent e(type, at, bar->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);

@@ -46,10 +46,12 @@ void FillCircleSection(int pair, int rows) {
 const MeshVertex* Vertices() {
     return static_cast<const MeshVertex*>(dxLockVertexBuffer(ModelMesh));
 }
-const uint16_t* Indices() { return dxLockIndexBuffer(ModelMesh); }
+const uint16_t* Indices() {
+    return dxLockIndexBuffer(ModelMesh);
+}
 
 class MeshTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         ResetProgramState();
         InitDefaults();
@@ -93,8 +95,8 @@ TEST_F(MeshTest, CountsFollowTheRingSizeAndTheLimits) {
         {"polygon beyond 16 bits", 5, 16, 1, 5000, TopViewPolygon, 0, 752, 753 * 85 + 1504,
          6 * 752 * 81},
         // More rows than the outline table holds (32 × 2 × 60 = 3840).
-        {"petal ring beyond the outline", 1, 1, 60, 32, TopViewPetal, 0, 3499,
-         3500 * 2 + 2 * 3499, 6 * 3499 * 2},
+        {"petal ring beyond the outline", 1, 1, 60, 32, TopViewPetal, 0, 3499, 3500 * 2 + 2 * 3499,
+         6 * 3499 * 2},
     };
     for (const Case& c : cases) {
         Design(c.blocks, c.segments, c.sectionSegments, c.petals, c.mode, c.hole);
@@ -135,7 +137,7 @@ TEST_F(MeshTest, AReducedPetalRingStillRunsOnceAroundTheOutline) {
 
 // A design of two blocks of two segments over a known outline table.
 class SmallMeshTest : public MeshTest {
-protected:
+   protected:
     void SetUp() override {
         MeshTest::SetUp();
         BlockCount = 2;
@@ -287,7 +289,7 @@ TEST_F(SmallMeshTest, FlatSidesCutThePetalRingToTheSquareBlank) {
     WoodRadius = 0.5f;  // L = 0.5 × 80 × 0.3175 = 12.7 mm
     BuildModelMesh();
     const MeshVertex* v = Vertices();
-    const int ring2 = 8 + 18;  // front radius 30, side radius 33
+    const int ring2 = 8 + 18;                   // front radius 30, side radius 33
     EXPECT_NEAR(v[ring2 + 0].x, 12.7f, 1e-4);   // 30 × 1.00 = 30 → 12.7
     EXPECT_NEAR(v[ring2 + 0].z, -12.7f, 1e-4);  // 33 × -0.40 = -13.2 → -12.7
     EXPECT_NEAR(v[ring2 + 4].z, 0, 1e-4);       // row 4: z 0 stays
@@ -314,8 +316,8 @@ TEST_F(SmallMeshTest, PolygonRingHasFlatSidesFacingTheAxes) {
                           {3, 22 * c, -20 * c, 32},
                           {4, 22 * c, 20 * c, 30}};
     for (const Case& k : cases)
-        ExpectVertex(v[ring + k.j], k.x, k.y, k.z, float(k.j) / 4.0f,
-                     1.0f - 32.0f / modelHeight, "corner " + std::to_string(k.j));
+        ExpectVertex(v[ring + k.j], k.x, k.y, k.z, float(k.j) / 4.0f, 1.0f - 32.0f / modelHeight,
+                     "corner " + std::to_string(k.j));
 }
 
 TEST_F(MeshTest, TheFirstBuildMakesTheMeshAndLaterBuildsKeepWhatWasSet) {

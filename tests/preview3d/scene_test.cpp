@@ -34,7 +34,7 @@ void ExpectNear(Vector3D actual, Vector3D expected, const std::string& what) {
 }
 
 class SceneTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         ResetProgramState();
         InitDefaults();
@@ -107,6 +107,7 @@ TEST_F(SceneTest, SetUpMakesTheGraphCameraAndLights) {
         float diffuse[4], specular[4], ambient[4];
         float linear;
     };
+    // clang-format off
     const Case cases[] = {
         {"key", KeyLight, LightSpot, 0, {-420, 240, -400}, {1, 1, 1, 1}, {0.5f, 0.5f, 0.5f, 1},
          {0, 0, 0, 0}, 1.0f / 1200},
@@ -115,6 +116,7 @@ TEST_F(SceneTest, SetUpMakesTheGraphCameraAndLights) {
         {"under", UnderLight, LightPoint, 3, {0, -150, 0}, {1, 1, 1, 1}, {0.5f, 0.5f, 0.5f, 1},
          {1, 1, 1, 1}, 1.0f / 775},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ObjectInfo3D l = dxDescribeObject(c.light);
         ASSERT_EQ(l.kind, ObjectLight) << c.name;
@@ -151,10 +153,14 @@ TEST_F(SceneTest, ColoursConvertFromTheWindowsLayout) {
 TEST_F(SceneTest, TheMaterialGoesOnTheMesh) {
     BuildCylinder();
     ApplyModelMaterial();
-    const float expected[17] = {1,           1,           1,           0.2f, 15.0f / 255,
-                                15.0f / 255, 15.0f / 255, 0.2f,        0,    0,
-                                0,           0,           5.0f / 255,  5.0f / 255,
-                                5.0f / 255,  0.2f,        0};
+    // Diffuse, ambient, specular, emissive and power.
+    // clang-format off
+    const float expected[17] = {1, 1, 1, 0.2f,
+                                15.0f / 255, 15.0f / 255, 15.0f / 255, 0.2f,
+                                0, 0, 0, 0,
+                                5.0f / 255, 5.0f / 255, 5.0f / 255, 0.2f,
+                                0};
+    // clang-format on
     ObjectInfo3D mesh = dxDescribeObject(ModelMesh);
     for (int i = 0; i < 17; ++i) EXPECT_FLOAT_EQ(mesh.material[i], expected[i]) << i;
 }

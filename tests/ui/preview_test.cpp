@@ -10,10 +10,10 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QWindow>
-
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "model/state.h"
@@ -68,7 +68,7 @@ void ExpectNear(Vector3D actual, Vector3D expected, const std::string& what) {
 }
 
 class PreviewProgramTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         ResetProgramState();
         ClearScriptedAnswers();
@@ -107,7 +107,8 @@ TEST_F(PreviewProgramTest, TheStartDesignIsShownInThePrintCapture) {
     int model = 0;
     for (int row = 0; row < height; ++row) {
         size_t at = 54 + size_t(row) * BmpRowSize(width) + size_t(width / 2) * 3;
-        uint32_t colorRef = uint32_t(uint8_t(bytes[at + 2])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
+        uint32_t colorRef = uint32_t(uint8_t(bytes[at + 2])) |
+                            uint32_t(uint8_t(bytes[at + 1])) << 8 |
                             uint32_t(uint8_t(bytes[at])) << 16;
         model += colorRef != background;
     }
@@ -234,14 +235,22 @@ TEST_F(PreviewProgramTest, SpaceOnTheScreenMakesANewDesignAndShowsIt) {
     ASSERT_NE(screen, nullptr);
     BuildCylinderModel();
     for (int i = 0; i < 3; ++i) RunOnePass();
-    DotPoint before = OutlinePoints[8][1][OutlineSideRight];
+    // Block 0 exists in every design, however many blocks the new one has.
+    auto block0 = [] {
+        std::vector<float> points;
+        for (int r = 0; r <= 16; ++r) {
+            points.push_back(OutlinePoints[r][0][OutlineSideRight].x);
+            points.push_back(OutlinePoints[r][0][OutlineSideRight].y);
+        }
+        return points;
+    };
+    std::vector<float> before = block0();
     int64_t frames = dxPresentedFrames(PreviewScreen);
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
     QApplication::sendEvent(screen, &space);
     // The new design is rendered inside the key's handler.
     EXPECT_GT(dxPresentedFrames(PreviewScreen), frames);
-    DotPoint after = OutlinePoints[8][1][OutlineSideRight];
-    EXPECT_TRUE(after.x != before.x || after.y != before.y);
+    EXPECT_NE(block0(), before);
     EXPECT_EQ(VerticesPerRing, 64);
     EXPECT_EQ(MeshVertexCount, ComputeMeshCounts().vertexCount);
     EXPECT_FLOAT_EQ(dxDescribeObject(ModelMesh).material[4], 15.0f / 255);
