@@ -26,8 +26,16 @@ extern const NavigationKey NavigationKeys[10];
 
 // ---- Dialogs -------------------------------------------------------------------------------------
 
+struct DialogRecord;
+
 // Builds every dialog record, hidden until a command shows it.
 void CreateDialogs();
+// "Enter New Location": the Front View's double click edits the grabbed dot's width and height.
+extern DialogRecord DotLocationDialog;
+// Sets up the record of the Enter New Location dialog with its controls.
+void CreateDotLocationDialog();
+// Its handler: shows the dot in inches beside the mouse; OK moves the dot and its joint.
+int DotLocationDialogProc();
 
 // ---- Windows, layout, tool bars ------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "generation/random.h"
 #include "model/state.h"
 #include "model/windows.h"
+#include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
 #include "views/views.h"
@@ -92,6 +93,23 @@ const CommandEntry Commands[] = {
          SaveDesign(1);
          SetMenuItemEnabled(MainWindow, CmdSaveDesign, true);
      }},
+    {CmdOpenTexture,
+     [] {
+         UserTextureLoaded = 0;
+         SetMenuItemEnabled(MainWindow, CmdCloseTexture, true);
+         OpenTextureFile();
+     }},
+    {CmdCloseTexture,
+     [] {
+         UserTextureLoaded = 0;
+         SetMenuItemEnabled(MainWindow, CmdCloseTexture, false);
+         LoadDefaultTexture();
+     }},
+    {CmdPrint,
+     [] {
+         RenderFrame();
+         SavePreviewBitmap();
+     }},
     {CmdQuit, [] { ConfirmQuit(); }},
     {CmdUndo, [] { Undo(); }},
     {CmdRedo, [] { Redo(); }},
@@ -122,6 +140,10 @@ const CommandEntry Commands[] = {
     {CmdShrinkHeight, [] { ScaleDesign(1, -1, GrowShrinkFactor); }},
     {CmdShrinkWidth, [] { ScaleDesign(0, -1, GrowShrinkFactor); }},
     {CmdShrinkBoth, [] { ScaleDesign(2, -1, GrowShrinkFactor); }},
+    {CmdShowSolid, [] { dxSetObjectFill(ModelMesh, FillSolid); }},
+    {CmdShowWireframe, [] { dxSetObjectFill(ModelMesh, FillWireframe); }},
+    {CmdShowPoints, [] { dxSetObjectFill(ModelMesh, FillPoints); }},
+    {CmdAdjustLight, [] { ShowModelessDialog(LightControlsDialog, &MainWindow); }},
     {CmdShowHelp, ShowHelpBox},
     {CmdShowAbout, ShowAboutBox},
 };
@@ -133,6 +155,7 @@ struct ShortcutEntry {
 };
 
 const ShortcutEntry Shortcuts[] = {
+    {'P', [] { SavePreviewBitmap(); }, nullptr},
     {'V', nullptr, [] { AlignVerticalArmed = 1; }},
     {'Z', [] { Undo(); }, nullptr},
     {'Y', [] { Redo(); }, nullptr},

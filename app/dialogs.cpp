@@ -2,4 +2,7 @@
 #include "app/app.h"
 #include "preview3d/preview3d.h"
 
-void CreateDialogs() { CreateLightControlsDialog(); }
+void CreateDialogs() {
+    CreateDotLocationDialog();
+    CreateLightControlsDialog();
+}

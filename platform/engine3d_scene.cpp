@@ -399,11 +399,23 @@ void dxUnlockVertexBuffer(Object3D mesh) {
     UploadWhenPossible(*node);
 }
 
+// The largest index of a buffer (-1 when empty). The baseline x86-64 vector set compares only
+// signed 16-bit lanes, so the indices are shifted into the signed range for the loop to vectorise.
+static int32_t LargestIndex(const std::vector<uint16_t>& indices) {
+    if (indices.empty()) return -1;
+    int16_t largest = INT16_MIN;
+    for (uint16_t index : indices) {
+        int16_t shifted = int16_t(index ^ 0x8000u);
+        largest = shifted > largest ? shifted : largest;
+    }
+    return int32_t(uint16_t(largest) ^ 0x8000u);
+}
+
 void dxUnlockIndexBuffer(Object3D mesh) {
     Node* node = FindMesh(mesh);
     if (!node) return;
     MeshData& m = node->mesh;
-    m.maxIndex = m.indices.empty() ? -1 : *std::max_element(m.indices.begin(), m.indices.end());
+    m.maxIndex = LargestIndex(m.indices);
     m.indicesChanged = true;
     NoteSceneChange();
     UploadWhenPossible(*node);

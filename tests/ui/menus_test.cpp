@@ -10,7 +10,9 @@
 #include "app/menu_commands.h"
 #include "model/state.h"
 #include "model/windows.h"
+#include "platform/engine3d.h"
 #include "platform/toolkit.h"
+#include "preview3d/preview3d.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
 
@@ -199,4 +201,34 @@ TEST_F(MenuTest, TemplateFromDesignEnablesItsItems) {
     Pick(CmdCloseTemplate);
     EXPECT_EQ(TemplateShown, 0);
     for (int id : {4, 63, 79, 57, 58}) EXPECT_FALSE(IsMenuItemEnabled(MainWindow, id)) << id;
+}
+
+TEST_F(MenuTest, ViewAndTextureItemsReachTheThreeDView) {
+    const std::pair<int, int> fills[] = {
+        {CmdShowWireframe, FillWireframe}, {CmdShowPoints, FillPoints}, {CmdShowSolid, FillSolid}};
+    for (auto [id, fill] : fills) {
+        Pick(id);
+        EXPECT_EQ(dxDescribeObject(ModelMesh).fill, fill) << id;
+    }
+    PushScriptedAnswer({AnswerOk, "", -1});  // the texture requester is cancelled
+    std::string texture = dxDescribeObject(ModelMesh).textureFile;
+    Pick(CmdOpenTexture);
+    EXPECT_TRUE(IsMenuItemEnabled(MainWindow, CmdCloseTexture));
+    EXPECT_EQ(LastFileRequest().title, "Load Bitmap");
+    EXPECT_EQ(dxDescribeObject(ModelMesh).textureFile, texture);
+    Pick(CmdCloseTexture);
+    EXPECT_FALSE(IsMenuItemEnabled(MainWindow, CmdCloseTexture));
+
+    Pick(CmdAdjustLight);
+    EXPECT_TRUE(IsDialogShown(LightControlsDialog));
+    RunOnePass();  // the modeless dialog works beside the running loop
+    EXPECT_TRUE(IsDialogShown(LightControlsDialog));
+    CloseDialog(LightControlsDialog, DialogOk);
+}
+
+TEST_F(MenuTest, PrintCapturesTheThreeDView) {
+    Pick(CmdPrint);
+    std::string bmp = folder.Read("3dpreview.bmp");
+    ASSERT_GT(bmp.size(), 54u);
+    EXPECT_EQ(bmp.substr(0, 2), "BM");
 }

@@ -1,0 +1,190 @@
+// Shaping the design with the mouse in the Front View: the press with its click tools and
+// dimension handles, dragging a dot under the mirror and chain rules, panning with the
+// background, the release that drops, fits and records the design, zooming and the keypad's
+// change of the selected block.
+#include <cmath>
+
+#include "app/app.h"
+#include "app/files.h"
+#include "blocks/blocks.h"
+#include "model/state.h"
+#include "model/windows.h"
+#include "platform/toolkit.h"
+#include "preview3d/preview3d.h"
+#include "views/views.h"
+
+namespace {
+
+int32_t Round(float v) {
+    return static_cast<int32_t>(std::nearbyint(v));
+}
+
+bool Held(int virtualKey) {
+    return GetAsyncKeyState(virtualKey) != 0;
+}
+
+void RepaintFrontAndSide() {
+    DrawProfileView(FrontViewCanvas, ViewFront);
+    DrawProfileView(SideViewWindow, ViewSide);
+    BuildModelMesh();
+}
+
+void RepaintTwice() {
+    DrawProfileView(FrontViewCanvas, ViewFront);
+    DrawProfileView(SideViewWindow, ViewSide);
+    DrawProfileView(FrontViewCanvas, ViewFront);
+    DrawProfileView(SideViewWindow, ViewSide);
+    BuildModelMesh();
+}
+
+// Scales one direction of the design so that it meets the wood: axis 0 the half width, 1 the
+// height. The inch branch computes in single precision, the centimetre branch in double.
+void FitAfterRelease(int32_t axis) {
+    int32_t extent = axis == 0 ? DesignRadius : DesignHeight;
+    // A design without width or height cannot be fitted and is left as it is.
+    if (extent != 0) {
+        float wood = axis == 0 ? WoodWidth : WoodLength;
+        int32_t perInch = axis == 0 ? PixelsPerInch / 2 : PixelsPerInch;
+        float factor;
+        if (MetricUnits == 1) {
+            double target = static_cast<double>(wood) / 2.54 * static_cast<double>(perInch);
+            factor = static_cast<float>(std::fabs(target / static_cast<double>(extent)));
+        } else {
+            float target = wood * static_cast<float>(perInch);
+            factor = std::fabs(target / static_cast<float>(extent));
+        }
+        ScaleDesign(axis, 1, factor);
+    }
+    ComputeProfileOutlines(FrontViewCanvas, ViewFront);
+    RepaintTwice();
+}
+
+DotPoint& GrabbedDot() {
+    return DesignBlocks[SelectedBlock].dots[DraggedDot - 1][DraggedDotSide][ViewFront];
+}
+
+// Moves the grabbed dot of SelectedBlock to (x, y) by the rule its place and the held keys choose.
+void MoveGrabbedDot(float x, float y) {
+    int32_t block = SelectedBlock;
+    int32_t side = DraggedDotSide;
+    DotPoint& p = GrabbedDot();
+    float oldX = p.x, oldY = p.y;
+    bool hasBelow = block > 0;
+    if (DraggedDot >= 2 && DraggedDot <= 4) {
+        if (!Held(VkControl)) {
+            p = {x, y};
+        } else {
+            // The three middle dots move together by whole units and keep their spacing.
+            float dx = std::nearbyint(x - oldX), dy = std::nearbyint(y - oldY);
+            for (int32_t d = 1; d <= 3; ++d) {
+                DotPoint& m = DesignBlocks[block].dots[d][side][ViewFront];
+                m.x += dx;
+                m.y += dy;
+                MirrorFrontDot(block, d);
+            }
+        }
+    } else if (DraggedDot == 1) {
+        if (Held(VkMenu)) {
+            // The block and all above it follow the mouse rigidly; the block below stretches.
+            float dx = std::nearbyint(x - oldX), dy = std::nearbyint(y - oldY);
+            if (hasBelow) DesignBlocks[block - 1].dots[4][side][ViewFront] = {x, y};
+            OffsetHeightsAbove(block - 1, dy);
+            SpreadSidesAbove(block - 1, dx);
+            if (hasBelow) StretchBlockBelowAlt(block, oldY);
+        } else if (Held(VkControl)) {
+            p = {x, y};
+        } else {
+            p = {x, y};
+            if (hasBelow) StretchBlockBelow(block, oldY);
+            RescaleOnBottomDotMove(block, oldX, oldY);
+        }
+    } else if (DraggedDot == 5 && block == BlockCount - 1) {
+        p = {x, y};
+        if (!Held(VkControl)) RescaleOnTopDotMove(block, oldX, oldY);
+    }
+}
+
+void DragGrabbedDot() {
+    if (SelectedBlock < 0 || SelectedBlock >= BlocksInUse() || DraggedDot > 5) return;
+    if (DraggedDotSide != SideRight) return;  // only right-side dots are grabbed
+    DotPoint mouse = MouseToDesign(FrontViewCanvas, CurrentMessage.mouseX, CurrentMessage.mouseY);
+    MoveGrabbedDot(mouse.x, mouse.y);
+
+    int32_t block = SelectedBlock, dot = DraggedDot - 1;
+    DotPoint& p = GrabbedDot();
+    // End dots cannot cross the axis; middle dots can.
+    if ((DraggedDot == 1 || DraggedDot == 5) && p.x < 0) p.x = 0;
+    MirrorFrontDot(block, dot);
+    // The joint stays shared with the block below.
+    if (DraggedDot == 1 && block > 0)
+        for (int32_t s = SideLeft; s <= SideRight; ++s)
+            for (int32_t view = ViewFront; view <= ViewSide; ++view)
+                DesignBlocks[block - 1].dots[4][s][view] = DesignBlocks[block].dots[0][s][view];
+    RepaintFrontAndSide();
+}
+
+void PanView() {
+    ProfileViewPanX += CurrentMessage.mouseX - LastMouseX;
+    ProfileViewPanY += CurrentMessage.mouseY - LastMouseY;
+    LastMouseX = CurrentMessage.mouseX;
+    LastMouseY = CurrentMessage.mouseY;
+    RepaintFrontAndSide();
+}
+
+}  // namespace
+
+void FrontViewPress() {
+    LastMouseX = CurrentMessage.mouseX;
+    LastMouseY = CurrentMessage.mouseY;
+    HitTestDots(FrontViewCanvas);
+    // Each armed tool acts on this press only, whether or not it hit a dot.
+    if (AlignVerticalArmed == 1) {
+        if (Held(VkControl)) AlignDotVerticalToTop();
+        else AlignDotVerticalToBottom();
+    }
+    if (AlignHorizontalArmed == 1) {
+        if (Held(VkControl)) AlignDotHorizontalToTop();
+        else AlignDotHorizontalToBottom();
+    }
+    if (AlignTangentArmed == 1) AlignJoinTangent();
+    if (DimensionScaleMode > 0) {
+        DotPoint click =
+            MouseToDesign(FrontViewCanvas, CurrentMessage.mouseX, CurrentMessage.mouseY);
+        ResizeByDimensionHandle(Round(click.x), Round(click.y));
+        RepaintFrontAndSide();
+        WriteUndoSnapshot();
+    }
+    RepaintFrontAndSide();
+}
+
+void FrontViewDrag() {
+    if (DraggedDot > 0) DragGrabbedDot();
+    else if (DraggedDot == -1) PanView();
+}
+
+void FrontViewRelease() {
+    DropDesignToBaseline();
+    if (FitToWoodWidth == 1) FitAfterRelease(0);
+    if (FitToWoodLength == 1) FitAfterRelease(1);
+    // One snapshot per release, also when nothing changed.
+    WriteUndoSnapshot();
+    DraggedDot = 0;
+}
+
+void ZoomProfileView(int32_t direction) {
+    for (float* zoom : {&ProfileViewZoomX, &ProfileViewZoomY}) {
+        double z = static_cast<double>(*zoom);
+        *zoom = static_cast<float>(direction > 0 ? z * 1.2 : z / 1.2);
+    }
+}
+
+void StepSelectionByKeypad() {
+    if (Held(VkAdd)) {
+        SelectedBlock = SelectedBlock + 1 > BlockCount - 1 ? BlockCount - 1 : SelectedBlock + 1;
+        DrawProfileView(FrontViewCanvas, ViewFront);
+    }
+    if (Held(VkSubtract)) {
+        SelectedBlock = SelectedBlock - 1 < 0 ? 0 : SelectedBlock - 1;
+        DrawProfileView(FrontViewCanvas, ViewFront);
+    }
+}
