@@ -140,6 +140,7 @@ const CommandEntry Commands[] = {
     {CmdShrinkHeight, [] { ScaleDesign(1, -1, GrowShrinkFactor); }},
     {CmdShrinkWidth, [] { ScaleDesign(0, -1, GrowShrinkFactor); }},
     {CmdShrinkBoth, [] { ScaleDesign(2, -1, GrowShrinkFactor); }},
+    {CmdFlipDesign, FlipDesign},
     {CmdShowSolid, [] { dxSetObjectFill(ModelMesh, FillSolid); }},
     {CmdShowWireframe, [] { dxSetObjectFill(ModelMesh, FillWireframe); }},
     {CmdShowPoints, [] { dxSetObjectFill(ModelMesh, FillPoints); }},
@@ -161,6 +162,7 @@ const ShortcutEntry Shortcuts[] = {
     {'Y', [] { Redo(); }, nullptr},
     {'N', nullptr, [] { NewDesign(); }},
     {'Q', nullptr, [] { SaveExampleBitmap(); }},
+    {'F', nullptr, FlipDesign},
     {'H', nullptr, [] { AlignHorizontalArmed = 1; }},
     {'D', nullptr, [] { AlignTangentArmed = 1; }},
 };

@@ -41,6 +41,14 @@ int ScreenWindow::PixelHeight() const { return int(height() * devicePixelRatio()
 void ScreenWindow::exposeEvent(QExposeEvent*) {
     forceDraw = true;
     settlingPasses = 30;
+    // While a modal dialog or a menu stops the frame loop, a window uncovered in the meantime
+    // shows the last picture again at once instead of what lay over it.
+    if (presentedFrames > 0 && isExposed() && context && context->makeCurrent(this)) {
+        QOpenGLFramebufferObject::bindDefault();
+        gl->glViewport(0, 0, PixelWidth(), PixelHeight());
+        DrawTargetQuad(*this);
+        context->swapBuffers(this);
+    }
 }
 
 void ScreenWindow::resizeEvent(QResizeEvent*) {

@@ -161,6 +161,26 @@ void DrawNode(ScreenWindow& device, int32_t id, const glm::mat4& parentWorld,
     for (int32_t child : node->children) DrawNode(device, child, world, frame);
 }
 
+
+bool EnsureTarget(ScreenWindow& device, int width, int height) {
+    if (device.target && device.target->size() == QSize(width, height)) return true;
+    device.target.reset();
+    auto target = std::make_unique<QOpenGLFramebufferObject>(
+        QSize(width, height), QOpenGLFramebufferObject::Depth);
+    if (!target->isValid()) return false;
+    QOpenGLFunctions_2_1* gl = device.gl;
+    gl->glBindTexture(GL_TEXTURE_2D, target->texture());
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl->glBindTexture(GL_TEXTURE_2D, 0);
+    device.target = std::move(target);
+    return true;
+}
+
+}  // namespace
+
 // The target scaled into the bound framebuffer's viewport, as a back buffer is presented into a
 // window of another size.
 void DrawTargetQuad(ScreenWindow& device) {
@@ -191,25 +211,6 @@ void DrawTargetQuad(ScreenWindow& device) {
     gl->glBindTexture(GL_TEXTURE_2D, 0);
     gl->glDisable(GL_TEXTURE_2D);
 }
-
-bool EnsureTarget(ScreenWindow& device, int width, int height) {
-    if (device.target && device.target->size() == QSize(width, height)) return true;
-    device.target.reset();
-    auto target = std::make_unique<QOpenGLFramebufferObject>(
-        QSize(width, height), QOpenGLFramebufferObject::Depth);
-    if (!target->isValid()) return false;
-    QOpenGLFunctions_2_1* gl = device.gl;
-    gl->glBindTexture(GL_TEXTURE_2D, target->texture());
-    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl->glBindTexture(GL_TEXTURE_2D, 0);
-    device.target = std::move(target);
-    return true;
-}
-
-}  // namespace
 
 bool PrepareDevice(ScreenWindow& device) {
     if (!QOpenGLFramebufferObject::hasOpenGLFramebufferObjects()) return false;

@@ -162,6 +162,8 @@ ScreenWindow* DeviceOf(const WindowRecord& screen);
 bool PrepareDevice(ScreenWindow& device);
 // Renders a frame into the back-buffer target and shows the target scaled into the window.
 void DrawFrame(ScreenWindow& device, const FrameRecipe& frame);
+// Shows the last drawn back buffer in the window again, scaled to it.
+void DrawTargetQuad(ScreenWindow& device);
 // Copies a mesh's changed buffers into the device's buffers.
 void UploadMesh(ScreenWindow& device, Node& node);
 // The target as shown in the window, read back as BMP pixel rows.

@@ -2,6 +2,7 @@
 // screen (dragging with the left button, the wheel, the space key's new design, resizing the
 // device).
 #include "app/app.h"
+#include "blocks/blocks.h"
 #include "model/state.h"
 #include "model/windows.h"
 #include "preview3d/preview3d.h"
@@ -56,6 +57,7 @@ int PreviewFrameProc() {
     switch (CurrentMessage.id) {
         case MsgChar:
             if (CurrentMessage.keyCode == ' ') NewDesignForView(ViewFront);
+            if (CurrentMessage.keyCode == 'F' || CurrentMessage.keyCode == 'f') FlipDesign();
             // Whatever was typed, both views show the design as it now is.
             DrawProfileView(FrontViewCanvas, ViewFront);
             BuildModelMesh();
@@ -85,6 +87,7 @@ int PreviewScreenProc() {
     switch (CurrentMessage.id) {
         case MsgChar:
             if (CurrentMessage.keyCode == ' ') NewDesignForView(ViewFront);
+            if (CurrentMessage.keyCode == 'F' || CurrentMessage.keyCode == 'f') FlipDesign();
             break;
         case MsgSize:
             ResetScreen(PreviewScreen, GetWindowWidth(PreviewScreen),
