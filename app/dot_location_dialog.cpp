@@ -17,13 +17,6 @@ constexpr int HeightBox = 216;
 constexpr int OkButton = 217;
 constexpr int CancelButton = 218;
 
-struct ControlSpec {
-    int id;
-    ControlKind kind;
-    const char* text;
-    int x, y, width, height;
-};
-
 const ControlSpec DotLocationControls[] = {
     {213, ControlStatic, "W Location in inches/cm:", 12, 14, 120, 20},
     {WidthBox, ControlEdit, "Edit1", 12, 35, 86, 20},
@@ -85,8 +78,7 @@ void StoreDot() {
 void CreateDotLocationDialog() {
     CreateDialogRecord(DotLocationDialog, 0, 0, 280, 105, 0, &MainWindow, "Enter New Location",
                        DotLocationDialogProc);
-    for (const ControlSpec& c : DotLocationControls)
-        AddControl(DotLocationDialog, c.kind, c.text, c.x, c.y, c.width, c.height, 0, c.id);
+    AddControls(DotLocationDialog, DotLocationControls);
 }
 
 int DotLocationDialogProc() {

@@ -385,6 +385,13 @@ void CreateDialogRecord(DialogRecord& dialog, int x, int y, int width, int heigh
     dialog.result = 0;
 }
 
+void AddControls(DialogRecord& dialog, const ControlSpec* controls, int count) {
+    for (int i = 0; i < count; ++i) {
+        const ControlSpec& c = controls[i];
+        AddControl(dialog, c.kind, c.text, c.x, c.y, c.width, c.height, 0, c.id);
+    }
+}
+
 void AddControl(DialogRecord& dialog, ControlKind kind, const std::string& text, int x, int y,
                 int width, int height, int style, int id) {
     ControlRecord c{kind, text, x, y, width, height, style, id};

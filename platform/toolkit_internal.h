@@ -61,6 +61,7 @@ struct WindowImpl {
     QPoint current;
     bool textTransparent = false;
     bool programPaintPending = true;  // exposure or resize: the handler gets a paint message
+    bool repaintScheduled = false;    // an update is asked for and its paint has not yet run
 };
 
 // Lets go of the tool bars of a frame that is closing.

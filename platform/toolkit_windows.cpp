@@ -13,6 +13,9 @@
 #include <QScreen>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/toolkit_internal.h"
 
 namespace {
@@ -182,6 +185,8 @@ protected:
         EndBackingPainter(*impl);
         QPainter p(this);
         p.drawImage(e->rect(), impl->backing, e->rect());
+        // What is drawn from now on needs a paint of its own.
+        impl->repaintScheduled = false;
     }
     void mousePressEvent(QMouseEvent* e) override {
         setFocus(Qt::MouseFocusReason);
@@ -389,19 +394,60 @@ void EndBackingPainter(WindowImpl& impl) {
 
 namespace {
 
+Qt::PenStyle QtPenStyle(int style) {
+    switch (style) {
+        case PenDash: return Qt::DashLine;
+        case PenDot: return Qt::DotLine;
+        default: return Qt::SolidLine;
+    }
+}
+
+int QtPenWidth(int width) { return width <= 1 ? 0 : width; }
+
 QPen CurrentPen(const WindowImpl& impl) {
     QPen pen(impl.penColor);
-    pen.setWidth(impl.penWidth <= 1 ? 0 : impl.penWidth);
-    switch (impl.penStyle) {
-        case PenDash: pen.setStyle(Qt::DashLine); break;
-        case PenDot: pen.setStyle(Qt::DotLine); break;
-        default: pen.setStyle(Qt::SolidLine); break;
-    }
+    pen.setWidth(QtPenWidth(impl.penWidth));
+    pen.setStyle(QtPenStyle(impl.penStyle));
     return pen;
 }
 
+// True when the painter's pen is the one CurrentPen would make.
+bool HasCurrentPen(const QPainter& painter, const WindowImpl& impl) {
+    const QPen& pen = painter.pen();
+    return pen.color() == impl.penColor && pen.width() == QtPenWidth(impl.penWidth) &&
+           pen.style() == QtPenStyle(impl.penStyle) && pen.capStyle() == Qt::SquareCap &&
+           pen.joinStyle() == Qt::BevelJoin && pen.brush().style() == Qt::SolidPattern &&
+           pen.isCosmetic() == (QtPenWidth(impl.penWidth) == 0);
+}
+
+// One update per paint is enough: asking again for every line of a repaint only costs time.
 void Changed(WindowRecord& window) {
-    if (window.impl) window.impl->outer->update();
+    WindowImpl* impl = window.impl;
+    if (!impl || impl->repaintScheduled) return;
+    impl->repaintScheduled = true;
+    impl->outer->update();
+}
+
+// An opaque rectangle written straight into the backing image, clipped to it: the pixels an
+// opaque fill paints, without the rasteriser's cost per row. The painter draws at once into the
+// same memory, so the two can be mixed freely.
+void FillPixels(WindowImpl& impl, QRect r, const QColor& color) {
+    r &= impl.backing.rect();
+    if (r.isEmpty()) return;
+    QRgb value = color.rgb();
+    uchar* bits = const_cast<uchar*>(std::as_const(impl.backing).constBits());
+    qsizetype stride = impl.backing.bytesPerLine();
+    uchar* first = bits + r.top() * stride + r.left() * qsizetype(sizeof(QRgb));
+    if (r.width() == 1) {
+        // A vertical line: one pixel a row.
+        for (int y = r.top(); y <= r.bottom(); ++y, first += stride)
+            *reinterpret_cast<QRgb*>(first) = value;
+        return;
+    }
+    for (int y = r.top(); y <= r.bottom(); ++y, first += stride) {
+        QRgb* row = reinterpret_cast<QRgb*>(first);
+        std::fill(row, row + r.width(), value);
+    }
 }
 
 }  // namespace
@@ -418,13 +464,17 @@ void DrawFilledRect(WindowRecord& window, int x, int y, int width, int height, u
                     uint32_t fill) {
     QPainter* p = BackingPainter(window);
     if (!p || width <= 0 || height <= 0) return;
-    p->fillRect(x, y, width, height, ColorFromColorRef(fill));
+    WindowImpl& impl = *window.impl;
+    FillPixels(impl, QRect(x, y, width, height), ColorFromColorRef(fill));
     // The outline covers the rectangle's own border pixels, as the fill does: x .. x + width - 1.
-    p->setPen(QPen(ColorFromColorRef(outline), 0));
-    p->drawLine(x, y, x + width - 1, y);
-    p->drawLine(x, y + height - 1, x + width - 1, y + height - 1);
-    p->drawLine(x, y, x, y + height - 1);
-    p->drawLine(x + width - 1, y, x + width - 1, y + height - 1);
+    if (outline != fill) {
+        QColor edge = ColorFromColorRef(outline);
+        int right = x + width - 1, bottom = y + height - 1;
+        FillPixels(impl, QRect(QPoint(x, y), QPoint(right, y)), edge);
+        FillPixels(impl, QRect(QPoint(x, bottom), QPoint(right, bottom)), edge);
+        FillPixels(impl, QRect(QPoint(x, y), QPoint(x, bottom)), edge);
+        FillPixels(impl, QRect(QPoint(right, y), QPoint(right, bottom)), edge);
+    }
     Changed(window);
 }
 
@@ -449,10 +499,11 @@ void LineTo(WindowRecord& window, int x, int y) {
     if (impl.penStyle == PenSolid && impl.penWidth <= 1 && (from.x() == x || from.y() == y)) {
         // Grid lines are solid and axis-parallel: a one-pixel fill covers the same pixels as the
         // line, end points included, at a fraction of the cost of the line rasteriser.
-        QRect span = QRect(from, QPoint(x, y)).normalized();
-        p->fillRect(span, impl.penColor);
+        FillPixels(impl, QRect(from, QPoint(x, y)).normalized(), impl.penColor);
     } else {
-        p->setPen(CurrentPen(impl));
+        // The outline's lines share one pen: making a new one for each would cost more than
+        // drawing the line.
+        if (!HasCurrentPen(*p, impl)) p->setPen(CurrentPen(impl));
         p->drawLine(from, QPoint(x, y));
     }
     impl.current = QPoint(x, y);
@@ -479,10 +530,12 @@ void DrawText(WindowRecord& window, const std::string& text) {
     WindowImpl& impl = *window.impl;
     QString s = QString::fromLatin1(text.data(), int(text.size()));
     QFontMetrics metrics(p->font());
-    QRect box(impl.current, QSize(metrics.horizontalAdvance(s), metrics.height()));
-    if (!impl.textTransparent) p->fillRect(box, Qt::white);
+    if (!impl.textTransparent) {
+        QRect box(impl.current, QSize(metrics.horizontalAdvance(s), metrics.height()));
+        p->fillRect(box, Qt::white);
+    }
     p->setPen(impl.penColor);
-    p->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
+    p->drawText(QPoint(impl.current.x(), impl.current.y() + metrics.ascent()), s);
     Changed(window);
 }
 

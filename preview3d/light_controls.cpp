@@ -11,13 +11,6 @@ DialogRecord LightControlsDialog;
 
 namespace {
 
-struct ControlSpec {
-    int id;
-    ControlKind kind;
-    const char* text;
-    int x, y, width, height;
-};
-
 const ControlSpec LightControls[] = {
     {350, ControlStatic, "Light Distance", 6, 10, 200, 20},
     {LightDistanceSlider, ControlSlider, "", 6, 35, 101, 16},
@@ -116,8 +109,7 @@ void ClickLightButton(int id) {
 void CreateLightControlsDialog() {
     CreateDialogRecord(LightControlsDialog, 0, 0, 300, 200, 0, nullptr, "Light Controls",
                        LightControlsDialogProc);
-    for (const ControlSpec& c : LightControls)
-        AddControl(LightControlsDialog, c.kind, c.text, c.x, c.y, c.width, c.height, 0, c.id);
+    AddControls(LightControlsDialog, LightControls);
 }
 
 void UpdateKeyLight() {

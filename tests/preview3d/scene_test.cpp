@@ -15,6 +15,7 @@
 #include "model/windows.h"
 #include "platform/engine3d.h"
 #include "preview3d/preview3d.h"
+#include "tests/support/expect3d.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
 
@@ -25,12 +26,6 @@ Vector3D Transform(const Matrix3D& m, Vector3D p, float w) {
     return {p.x * m.m[0][0] + p.y * m.m[1][0] + p.z * m.m[2][0] + w * m.m[3][0],
             p.x * m.m[0][1] + p.y * m.m[1][1] + p.z * m.m[2][1] + w * m.m[3][1],
             p.x * m.m[0][2] + p.y * m.m[1][2] + p.z * m.m[2][2] + w * m.m[3][2]};
-}
-
-void ExpectNear(Vector3D actual, Vector3D expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4) << what;
-    EXPECT_NEAR(actual.z, expected.z, 1e-4) << what;
 }
 
 class SceneTest : public ::testing::Test {

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -30,6 +33,92 @@ void ClickAt(WindowRecord& window, int x, int y) {
 
 void MoveMouseTo(WindowRecord& window, int x, int y) {
     if (QWidget* w = Target(window)) QTest::mouseMove(w, QPoint(x, y));
+}
+
+namespace {
+void SendMouse(WindowRecord& window, QEvent::Type type, int x, int y, Qt::MouseButton button,
+               Qt::MouseButtons held, int qtModifiers) {
+    QWidget* w = Target(window);
+    if (!w) return;
+    QPointF local(x, y);
+    QMouseEvent event(type, local, w->mapToGlobal(local), button, held,
+                      Qt::KeyboardModifiers(qtModifiers));
+    QApplication::sendEvent(w, &event);
+}
+
+// The pop-up menu being shown: the active popup, else any visible top-level menu.
+QMenu* ShownPopupMenu() {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) return menu;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible()) return menu;
+    return nullptr;
+}
+
+void ListMenu(QMenu* menu, std::vector<std::string>& items) {
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            items.push_back("-");
+        } else if (action->menu()) {
+            items.push_back(action->text().toStdString() + ">");
+            ListMenu(action->menu(), items);
+            items.push_back("<");
+        } else {
+            items.push_back(action->text().toStdString());
+        }
+    }
+}
+}  // namespace
+
+void PressAt(WindowRecord& window, int x, int y, int qtModifiers) {
+    SendMouse(window, QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton, qtModifiers);
+}
+
+void DragTo(WindowRecord& window, int x, int y, int qtModifiers) {
+    SendMouse(window, QEvent::MouseMove, x, y, Qt::NoButton, Qt::LeftButton, qtModifiers);
+}
+
+void ReleaseAt(WindowRecord& window, int x, int y, int qtModifiers) {
+    SendMouse(window, QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton, qtModifiers);
+}
+
+void DoubleClickAt(WindowRecord& window, int x, int y) {
+    PressAt(window, x, y);
+    ReleaseAt(window, x, y);
+    SendMouse(window, QEvent::MouseButtonDblClick, x, y, Qt::LeftButton, Qt::LeftButton, 0);
+    ReleaseAt(window, x, y);
+}
+
+void RightClickAt(WindowRecord& window, int x, int y) {
+    SendMouse(window, QEvent::MouseButtonPress, x, y, Qt::RightButton, Qt::RightButton, 0);
+    SendMouse(window, QEvent::MouseButtonRelease, x, y, Qt::RightButton, Qt::NoButton, 0);
+}
+
+void WheelAt(WindowRecord& window, int x, int y, bool towardUser) {
+    QWidget* w = Target(window);
+    if (!w) return;
+    QPointF local(x, y);
+    QPoint delta(0, towardUser ? -120 : 120);
+    QWheelEvent event(local, w->mapToGlobal(local), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &event);
+}
+
+std::vector<std::string> ShownPopupMenuItems() {
+    std::vector<std::string> items;
+    if (QMenu* menu = ShownPopupMenu()) ListMenu(menu, items);
+    return items;
+}
+
+void PickShownPopupMenuItem(const std::string& caption) {
+    QMenu* menu = ShownPopupMenu();
+    if (!menu) return;
+    for (QAction* action : menu->actions())
+        if (!caption.empty() && action->text().toStdString() == caption && !action->menu()) {
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+        }
+    menu->close();
 }
 
 void PressKey(WindowRecord& window, int qtKey, int qtModifiers, const std::string& text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/toolkit.h"
 
@@ -11,6 +12,22 @@ void PressCloseBox(WindowRecord& window);
 // Mouse actions at client (x, y) of a window.
 void ClickAt(WindowRecord& window, int x, int y);
 void MoveMouseTo(WindowRecord& window, int x, int y);
+// The steps of a drag at client (x, y), with Qt keyboard modifiers: left-button press, mouse
+// move with the left button held, left-button release.
+void PressAt(WindowRecord& window, int x, int y, int qtModifiers = 0);
+void DragTo(WindowRecord& window, int x, int y, int qtModifiers = 0);
+void ReleaseAt(WindowRecord& window, int x, int y, int qtModifiers = 0);
+// A double click as the window system delivers it: press, release, double click, release.
+void DoubleClickAt(WindowRecord& window, int x, int y);
+// Right-button press and release at client (x, y).
+void RightClickAt(WindowRecord& window, int x, int y);
+// One wheel step at client (x, y), turned toward the user or away from the user.
+void WheelAt(WindowRecord& window, int x, int y, bool towardUser);
+// The pop-up menu being shown: its items as "caption", submenus as "caption>" followed by
+// their items and "<"; separators as "-". Empty when no pop-up menu is shown.
+std::vector<std::string> ShownPopupMenuItems();
+// Picks a top-level item of the shown pop-up menu as the keyboard would; "" closes the menu.
+void PickShownPopupMenuItem(const std::string& caption);
 // Types a key into a window (Qt key code, optional Qt modifiers).
 void PressKey(WindowRecord& window, int qtKey, int qtModifiers = 0, const std::string& text = "");
 void ReleaseKey(WindowRecord& window, int qtKey, int qtModifiers = 0);

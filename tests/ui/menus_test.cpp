@@ -13,23 +13,13 @@
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
-#include "tests/support/test_folder.h"
+#include "tests/support/running_program.h"
 #include "tests/support/ui_driver.h"
 
 namespace {
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public RunningProgram {
 protected:
-    void SetUp() override {
-        ResetProgramState();
-        ClearScriptedAnswers();
-        CopyProgramImages(folder.path);
-        ASSERT_TRUE(StartUp());
-        RunOnePass();
-    }
-    void TearDown() override {
-        if (IsWindowOpen(MainWindow)) ShutDown();
-    }
     void Pick(int id) {
         Message m;
         m.id = MenuPick;
@@ -43,7 +33,6 @@ protected:
         m.wParam = uint32_t(key);
         SendMessageTo(MainWindow, m);
     }
-    TestFolder folder;
 };
 
 }  // namespace

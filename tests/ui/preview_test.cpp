@@ -22,6 +22,8 @@
 #include "platform/engine3d_internal.h"
 #include "platform/toolkit_internal.h"
 #include "preview3d/preview3d.h"
+#include "tests/support/expect3d.h"
+#include "tests/support/running_program.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
 
@@ -61,31 +63,11 @@ QWindow* ScreenWindowOf(WindowRecord& screen) {
     return screen.impl ? screen.impl->screen : nullptr;
 }
 
-void ExpectNear(Vector3D actual, Vector3D expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-3) << what;
-    EXPECT_NEAR(actual.z, expected.z, 1e-3) << what;
-}
-
-class PreviewProgramTest : public ::testing::Test {
-   protected:
-    void SetUp() override {
-        ResetProgramState();
-        ClearScriptedAnswers();
-        CopyProgramImages(folder.path);
-        ASSERT_TRUE(StartUp());
-        for (int i = 0; i < 3; ++i) RunOnePass();
-    }
-    void TearDown() override {
-        if (IsDialogShown(LightControlsDialog)) CloseDialog(LightControlsDialog, DialogCancel);
-        if (IsWindowOpen(MainWindow)) ShutDown();
-    }
-    TestFolder folder;
-};
+using PreviewProgramTest = RunningProgram;
 
 TEST_F(PreviewProgramTest, StartUpSetsTheStartView) {
-    ExpectNear(dxCameraEye(PreviewCamera), {0, 43.6f, -250}, "eye");
-    ExpectNear(dxCameraLookAt(PreviewCamera), {0, 43.6f, -249}, "look-at");
+    ExpectNear(dxCameraEye(PreviewCamera), {0, 43.6f, -250}, "eye", 1e-3);
+    ExpectNear(dxCameraLookAt(PreviewCamera), {0, 43.6f, -249}, "look-at", 1e-3);
     EXPECT_FLOAT_EQ(CameraHeight, 43.6f);
     EXPECT_EQ(ModelTiltAngle, 0);
     EXPECT_EQ(dxDescribeObject(SceneRoot).children, std::vector<Object3D>{ModelFrame});
@@ -187,14 +169,14 @@ TEST_F(PreviewProgramTest, ToolBarButtonsTurnTheModelAndMoveTheCamera) {
     ClickToolBarButton(PreviewToolBar, 4);  // Zoom In
     ClickToolBarButton(PreviewToolBar, 6);  // Move Up: the camera goes down
     ClickToolBarButton(PreviewToolBar, 8);  // Move Left: the camera goes right
-    ExpectNear(dxCameraEye(PreviewCamera), {eye.x + 2, eye.y - 5, eye.z + 10}, "moved");
+    ExpectNear(dxCameraEye(PreviewCamera), {eye.x + 2, eye.y - 5, eye.z + 10}, "moved", 1e-3);
 
     int64_t frames = dxPresentedFrames(PreviewScreen);
     RunOnePass();
     EXPECT_GT(dxPresentedFrames(PreviewScreen), frames);  // the change is drawn
 
     ClickToolBarButton(PreviewToolBar, 10);  // Reset Camera to Default
-    ExpectNear(dxCameraEye(PreviewCamera), {0, 40, -250}, "reset");
+    ExpectNear(dxCameraEye(PreviewCamera), {0, 40, -250}, "reset", 1e-3);
     EXPECT_EQ(ModelSpinAngle, 0);
     EXPECT_EQ(ModelTiltAngle, 0);
 }

@@ -1,0 +1,90 @@
+// What the Front View editing tests share: the program's own "Front View" frame and canvas with
+// their real handlers on a 600 × 600 canvas, a three-block test design, and the positions of its
+// dots on the canvas.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <Qt>
+#include <cmath>
+#include <utility>
+
+#include "model/state.h"
+#include "model/windows.h"
+#include "platform/engine3d.h"
+#include "platform/toolkit.h"
+#include "preview3d/preview3d.h"
+#include "tests/support/test_folder.h"
+#include "tests/support/ui_driver.h"
+#include "tests/views/canvas_fixture.h"
+#include "views/views.h"
+
+// The right-side front dots of the test design, bottom block first: three blocks 80 units tall,
+// joined at x 80 and 90.
+constexpr DotPoint TestDesignDots[3][5] = {
+    {{100, 0}, {120, -20}, {130, -40}, {120, -60}, {80, -80}},
+    {{80, -80}, {60, -100}, {50, -120}, {60, -140}, {90, -160}},
+    {{90, -160}, {110, -180}, {120, -200}, {110, -220}, {70, -240}},
+};
+
+inline void FillTestDesign() {
+    BlockCount = 3;
+    for (int b = 0; b < 3; ++b) {
+        DesignBlocks[b].profileSegments = 16;
+        DesignBlocks[b].profileDotCount = 5;
+        for (int d = 0; d < 5; ++d) SetProfileDot(b, d, TestDesignDots[b][d].x, TestDesignDots[b][d].y);
+    }
+}
+
+inline const DotPoint& FrontDot(int block, int dot) {
+    return DesignBlocks[block].dots[dot][SideRight][ViewFront];
+}
+
+class FrontViewTest : public ::testing::Test {
+   protected:
+    static constexpr int OriginX = 300, OriginY = 480;  // w div 2, 0.8 × h of the 600 canvas
+
+    void SetUp() override {
+        UseViewStartValues();
+        UndoLimit = 99;
+        ASSERT_TRUE(OpenWindow(MainWindow, nullptr, 0, 0, 900, 900, "Spindora", WindowMain, Quiet));
+        // The frame's own layout makes the canvas 15 narrower and 80 lower than the frame.
+        ASSERT_TRUE(OpenWindow(FrontViewFrame, &MainWindow, 0, 0, 615, 680, "Front View",
+                               WindowToolFrame, FrontViewFrameProc));
+        ASSERT_TRUE(OpenWindow(FrontViewCanvas, &FrontViewFrame, 0, 45, 600, 600, "Front View",
+                               WindowCanvas, FrontViewCanvasProc));
+        DispatchPendingMessages();
+        ASSERT_EQ(GetWindowWidth(FrontViewCanvas), 600);
+        ASSERT_EQ(GetWindowHeight(FrontViewCanvas), 600);
+        // No modifier or keypad key left held or latched by an earlier test.
+        ReleaseKey(FrontViewCanvas, Qt::Key_Control);
+        for (int key : {VkControl, VkMenu, VkAdd, VkSubtract}) GetAsyncKeyState(key);
+        FillTestDesign();
+        DrawProfileView(SideViewWindow, ViewSide);
+        DrawProfileView(FrontViewCanvas, ViewFront);
+    }
+    void TearDown() override {
+        CloseWindow(MainWindow);
+        DispatchPendingMessages();
+        if (MeshCreated) dxFreeObject(ModelMesh);
+    }
+    static int Quiet() { return 0; }
+
+    // Canvas pixel of a design point at the start view (no pan, zoom 1).
+    static std::pair<int, int> Pixel(float x, float y) {
+        return {OriginX + int(std::nearbyint(x)), OriginY + int(std::nearbyint(y))};
+    }
+    static std::pair<int, int> DotPixel(int block, int dot) {
+        return Pixel(TestDesignDots[block][dot].x, TestDesignDots[block][dot].y);
+    }
+    void Press(std::pair<int, int> at, int modifiers = 0) {
+        PressAt(FrontViewCanvas, at.first, at.second, modifiers);
+    }
+    void Release(std::pair<int, int> at) { ReleaseAt(FrontViewCanvas, at.first, at.second); }
+    void Click(std::pair<int, int> at, int modifiers = 0) {
+        Press(at, modifiers);
+        Release(at);
+    }
+
+    TestFolder folder;
+};
