@@ -33,13 +33,10 @@ DotPoint* EditedDot() {
     return &DesignBlocks[SelectedBlock].dots[DraggedDot - 1][SideRight][ViewFront];
 }
 
-// Beside the double click: the frame's corner plus the mouse position plus 50 pixels. The frame
-// sits inside the main window, so its screen corner is the main window's plus its own place.
+// Beside the double click: the frame's screen corner plus the mouse position plus 50 pixels.
 void PlaceBesideMouse() {
-    Rect main = GetControlRect(MainWindow);
-    Rect frame = GetControlRect(FrontViewFrame);
-    MoveDialog(DotLocationDialog, main.x + frame.x + LastMouseX + 50,
-               main.y + frame.y + LastMouseY + 50);
+    Rect frame = GetScreenRect(FrontViewFrame);
+    MoveDialog(DotLocationDialog, frame.x + LastMouseX + 50, frame.y + LastMouseY + 50);
 }
 
 void ShowDot() {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-// ---- Block list primitives -----------------------------------------------------------------------
+// ---- Block list primitives ----------------------------------------------------------------------
 
 // Copies each record's profile part one record up, from BlockCount down to from + 1.
 void ShiftBlocksUp(int32_t from);
@@ -12,7 +12,7 @@ void OffsetHeightsAbove(int32_t block, float dy);
 // Widens records block + 1 .. BlockCount by dx on each side (right x + dx, left x - dx).
 void SpreadSidesAbove(int32_t block, float dx);
 
-// ---- Whole-design transforms ---------------------------------------------------------------------
+// ---- Whole-design transforms --------------------------------------------------------------------
 
 // Turns the design upside down about its measured height; repaints, rebuilds, writes a snapshot.
 void FlipDesign();

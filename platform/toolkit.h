@@ -119,6 +119,8 @@ void ShowMaximized(WindowRecord& window);
 void CenterWindow(WindowRecord& window);
 // Outer rectangle: of a top-level window in screen coordinates, of a child in its parent's.
 Rect GetControlRect(const WindowRecord& window);
+// Outer rectangle of any window in screen coordinates.
+Rect GetScreenRect(const WindowRecord& window);
 // Moves and sizes a window (child: in its parent's coordinates).
 void SetControlRect(WindowRecord& window, int x, int y, int width, int height);
 // Closes a window and its children; the record can be opened again.

@@ -337,6 +337,17 @@ Rect GetControlRect(const WindowRecord& window) {
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
+Rect GetScreenRect(const WindowRecord& window) {
+    if (!window.impl) return {};
+    QWidget* w = window.impl->outer;
+    if (w->isWindow()) {
+        QRect r = w->frameGeometry();
+        return {r.x(), r.y(), r.width(), r.height()};
+    }
+    QPoint corner = w->mapToGlobal(QPoint(0, 0));
+    return {corner.x(), corner.y(), w->width(), w->height()};
+}
+
 void SetControlRect(WindowRecord& window, int x, int y, int width, int height) {
     if (!window.impl) return;
     window.impl->outer->setGeometry(x, y, width, height);

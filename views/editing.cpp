@@ -139,12 +139,16 @@ void FrontViewPress() {
     HitTestDots(FrontViewCanvas);
     // Each armed tool acts on this press only, whether or not it hit a dot.
     if (AlignVerticalArmed == 1) {
-        if (Held(VkControl)) AlignDotVerticalToTop();
-        else AlignDotVerticalToBottom();
+        if (Held(VkControl))
+            AlignDotVerticalToTop();
+        else
+            AlignDotVerticalToBottom();
     }
     if (AlignHorizontalArmed == 1) {
-        if (Held(VkControl)) AlignDotHorizontalToTop();
-        else AlignDotHorizontalToBottom();
+        if (Held(VkControl))
+            AlignDotHorizontalToTop();
+        else
+            AlignDotHorizontalToBottom();
     }
     if (AlignTangentArmed == 1) AlignJoinTangent();
     if (DimensionScaleMode > 0) {
@@ -158,8 +162,10 @@ void FrontViewPress() {
 }
 
 void FrontViewDrag() {
-    if (DraggedDot > 0) DragGrabbedDot();
-    else if (DraggedDot == -1) PanView();
+    if (DraggedDot > 0)
+        DragGrabbedDot();
+    else if (DraggedDot == -1)
+        PanView();
 }
 
 void FrontViewRelease() {
@@ -171,10 +177,16 @@ void FrontViewRelease() {
     DraggedDot = 0;
 }
 
+// A zoom that ran away to 0 (about 500 steps out) would make every later drag divide by it, so
+// the view stops zooming at a hundredth and a hundredfold.
+constexpr double SmallestZoom = 0.01, LargestZoom = 100.0;
+
 void ZoomProfileView(int32_t direction) {
     for (float* zoom : {&ProfileViewZoomX, &ProfileViewZoomY}) {
         double z = static_cast<double>(*zoom);
-        *zoom = static_cast<float>(direction > 0 ? z * 1.2 : z / 1.2);
+        double next = direction > 0 ? z * 1.2 : z / 1.2;
+        if (next < SmallestZoom || next > LargestZoom) continue;
+        *zoom = static_cast<float>(next);
     }
 }
 

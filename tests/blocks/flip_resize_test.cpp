@@ -107,6 +107,7 @@ TEST(ResizeByDimensionHandle, FactorsFromTheClickAndTheMeasuredExtents) {
     struct Case {
         int mode, x, y;
         float xScale, yScale;
+        // clang-format off
     } cases[] = {
         {1, 5, -100, 20.0f / 44, 1},       // the half width never goes below 20
         {1, -126, 0, 126.0f / 44, 1},      // either side of the axis
@@ -116,6 +117,7 @@ TEST(ResizeByDimensionHandle, FactorsFromTheClickAndTheMeasuredExtents) {
         {3, 88, -252, 2, 2},               // both, from the extents measured before either
         {4, 88, -252, 1, 1},               // no such mode: nothing but the reset
     };
+    // clang-format on
     for (const Case& c : cases) {
         FillDesign(2);  // radius 44 at the top, height 126
         ComputeDesignExtents();

@@ -25,7 +25,9 @@ void FillRecords(int blockCount) {
     }
 }
 
-float RightX(int b, int d, int view = ViewFront) { return DesignBlocks[b].dots[d][SideRight][view].x; }
+float RightX(int b, int d, int view = ViewFront) {
+    return DesignBlocks[b].dots[d][SideRight][view].x;
+}
 
 }  // namespace
 
@@ -51,12 +53,14 @@ TEST(BlockPrimitives, OffsetAndSpreadReachTheRecordsAbove) {
     struct Case {
         int block;
         int first, last;  // records changed
+        // clang-format off
     } cases[] = {
         {-1, 0, 3},  // from record 0: the Front View's drag of block 0
         {0, 1, 3},
-        {2, 3, 3},   // only the spare record past the top
-        {3, 4, 3},   // nothing
+        {2, 3, 3},  // only the spare record past the top
+        {3, 4, 3},  // nothing
     };
+    // clang-format on
     for (const Case& c : cases) {
         FillRecords(3);
         OffsetHeightsAbove(c.block, -5.0f);

@@ -86,7 +86,8 @@ TEST_F(EditingProgramTest, DraggingAJointReshapesTheModelAndTheReleaseRecordsIt)
         EXPECT_FLOAT_EQ(Dot(0, 4).y, mouse.y) << "the block below's top follows";
         // Block 0 stretches: its middle dots keep their place between its ends.
         EXPECT_NEAR(Dot(0, 2).y,
-                    bottomY + (middleY - bottomY) * (mouse.y - bottomY) / (joint.y - bottomY), 1e-3);
+                    bottomY + (middleY - bottomY) * (mouse.y - bottomY) / (joint.y - bottomY),
+                    1e-3);
         std::vector<float> now = MeshPositions();
         EXPECT_NE(now, mesh) << "the model is rebuilt on every move";
         mesh = now;
@@ -115,6 +116,7 @@ TEST_F(EditingProgramTest, RightClickShowsTheBlockMenuAndItsPicksRun) {
     int snapshot = UndoIndex;
     SelectedBlock = 0;
     RightClickAt(FrontViewCanvas, 20, 20);
+    // clang-format off
     const std::vector<std::string> expected = {
         "New Design", "Flip", "-",
         "Insert>", "Bead>", "Above", "Below", "<", "Cove>", "Above", "Below", "<",
@@ -139,13 +141,15 @@ TEST_F(EditingProgramTest, RightClickShowsTheBlockMenuAndItsPicksRun) {
                        before.dots[d][SideRight][ViewSide].x;
     }
     EXPECT_TRUE(changed);
-    EXPECT_EQ(DesignBlocks[1].dots[2][SideRight][ViewFront].x, above.dots[2][SideRight][ViewFront].x);
+    EXPECT_EQ(DesignBlocks[1].dots[2][SideRight][ViewFront].x,
+              above.dots[2][SideRight][ViewFront].x);
     EXPECT_EQ(UndoIndex, snapshot + 1) << "Randomize writes no snapshot";
     // Closing the menu without a pick changes nothing.
     BlockRecord kept = DesignBlocks[0];
     QTimer::singleShot(50, [] { PickShownPopupMenuItem(""); });
     RightClickAt(FrontViewCanvas, 20, 20);
-    EXPECT_EQ(DesignBlocks[0].dots[2][SideRight][ViewFront].x, kept.dots[2][SideRight][ViewFront].x);
+    EXPECT_EQ(DesignBlocks[0].dots[2][SideRight][ViewFront].x,
+              kept.dots[2][SideRight][ViewFront].x);
 }
 
 TEST_F(EditingProgramTest, ToolBarZoomAndPanMoveTheView) {
@@ -154,12 +158,14 @@ TEST_F(EditingProgramTest, ToolBarZoomAndPanMoveTheView) {
     auto squareAt = [&](std::pair<int, int> p) {
         return GetPixelColor(FrontViewCanvas, p.first, p.second) == square;
     };
+    // clang-format on
     auto start = Pixel(top.x, top.y);
     ASSERT_TRUE(squareAt(start));
     struct Step {
         int index;  // button on the tool bar
         float zoom;
         int panX, panY;
+        // clang-format off
     } steps[] = {
         {5, 1.2f, 0, 0},     // Zoom In
         {9, 1.2f, -20, 0},   // Move Left
@@ -167,6 +173,7 @@ TEST_F(EditingProgramTest, ToolBarZoomAndPanMoveTheView) {
         {6, 1.0f, -20, -20}, // Zoom Out
         {11, 1.0f, 0, 0},    // Reset View to Default
     };
+    // clang-format on
     for (const Step& s : steps) {
         ClickToolBarButton(FrontViewToolBar, s.index);
         RunOnePass();
@@ -222,9 +229,9 @@ TEST_F(EditingProgramTest, GrowThenShrinkRestoresTheDesign) {
         }
     }
     for (int d = 0; d <= 4; ++d) {
-        EXPECT_NEAR(DesignBlocks[1].dots[d][SideLeft][ViewSide].x, before.dots[d][SideLeft][ViewSide].x,
-                    1e-3);
-        EXPECT_NEAR(DesignBlocks[1].dots[d][SideLeft][ViewSide].y, before.dots[d][SideLeft][ViewSide].y,
-                    1e-3);
+        EXPECT_NEAR(DesignBlocks[1].dots[d][SideLeft][ViewSide].x,
+                    before.dots[d][SideLeft][ViewSide].x, 1e-3);
+        EXPECT_NEAR(DesignBlocks[1].dots[d][SideLeft][ViewSide].y,
+                    before.dots[d][SideLeft][ViewSide].y, 1e-3);
     }
 }

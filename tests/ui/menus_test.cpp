@@ -91,7 +91,9 @@ TEST_F(MenuTest, EveryPickRefreshesTheOutlines) {
 TEST_F(MenuTest, FitAndFlatSidesUncheckEachOther) {
     Pick(CmdFitToWoodWidth);
     EXPECT_TRUE(IsMenuItemChecked(MainWindow, CmdFitToWoodWidth));
-    EXPECT_NEAR(DesignRadius, 3 * 80, 2);  // half the 6-inch blank, in design units
+    // Half the 6-inch blank, in design units, to the whole millimetres the extents are measured in
+    // (about 3 units) on both the scaled outline and the measure it was scaled by.
+    EXPECT_NEAR(DesignRadius, 3 * 80, 6);
     Pick(CmdAllowFlatSides);
     EXPECT_TRUE(IsMenuItemChecked(MainWindow, CmdAllowFlatSides));
     EXPECT_FALSE(IsMenuItemChecked(MainWindow, CmdFitToWoodWidth));

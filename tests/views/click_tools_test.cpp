@@ -42,6 +42,7 @@ TEST_F(ClickToolTest, ToolTables) {
         int block, dot;  // the dot clicked
         std::function<void()> setUp;
         std::vector<DotChange> changes;  // a bottom end dot's change moves the joint below too
+        // clang-format off
     } cases[] = {
         // V: x only.
         {"V", 0, 1, 0, nullptr, {{1, 0, 100, -80}}},  // below's bottom end dot
@@ -72,6 +73,7 @@ TEST_F(ClickToolTest, ToolTables) {
         {"D", 0, 2, 3, nullptr, {}},                  // no block above
         {"D", 0, 1, 2, nullptr, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         FillTestDesign();
         if (c.setUp) c.setUp();
@@ -80,7 +82,8 @@ TEST_F(ClickToolTest, ToolTables) {
             for (int d = 0; d < 5; ++d) expected[b][d] = FrontDot(b, d);
         for (const DotChange& change : c.changes) {
             expected[change.block][change.dot] = {change.x, change.y};
-            if (change.dot == 0 && change.block > 0) expected[change.block - 1][4] = {change.x, change.y};
+            if (change.dot == 0 && change.block > 0)
+                expected[change.block - 1][4] = {change.x, change.y};
         }
         DrawProfileView(SideViewWindow, ViewSide);
         Arm(c.keys);

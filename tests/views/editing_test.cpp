@@ -27,15 +27,21 @@ void ExpectDesign(const DotPoint (&expected)[3][5], const std::string& label) {
         for (int d = 0; d < 5; ++d) {
             const DotPoint& want = expected[b][d];
             const BlockRecord& block = DesignBlocks[b];
-            EXPECT_NEAR(block.dots[d][SideRight][ViewFront].x, want.x, 1e-3) << label << " " << b << d;
-            EXPECT_NEAR(block.dots[d][SideRight][ViewFront].y, want.y, 1e-3) << label << " " << b << d;
+            EXPECT_NEAR(block.dots[d][SideRight][ViewFront].x, want.x, 1e-3)
+                << label << " " << b << d;
+            EXPECT_NEAR(block.dots[d][SideRight][ViewFront].y, want.y, 1e-3)
+                << label << " " << b << d;
             for (int view = ViewFront; view <= ViewSide; ++view) {
-                EXPECT_FLOAT_EQ(block.dots[d][SideRight][view].x, block.dots[d][SideRight][ViewFront].x)
+                EXPECT_FLOAT_EQ(block.dots[d][SideRight][view].x,
+                                block.dots[d][SideRight][ViewFront].x)
                     << label << " side copy " << b << d;
-                EXPECT_FLOAT_EQ(block.dots[d][SideLeft][view].x, -block.dots[d][SideRight][ViewFront].x)
+                EXPECT_FLOAT_EQ(block.dots[d][SideLeft][view].x,
+                                -block.dots[d][SideRight][ViewFront].x)
                     << label << " left copy " << b << d;
-                EXPECT_FLOAT_EQ(block.dots[d][SideRight][view].y, block.dots[d][SideRight][ViewFront].y);
-                EXPECT_FLOAT_EQ(block.dots[d][SideLeft][view].y, block.dots[d][SideRight][ViewFront].y);
+                EXPECT_FLOAT_EQ(block.dots[d][SideRight][view].y,
+                                block.dots[d][SideRight][ViewFront].y);
+                EXPECT_FLOAT_EQ(block.dots[d][SideLeft][view].y,
+                                block.dots[d][SideRight][ViewFront].y);
             }
         }
 }
@@ -59,16 +65,20 @@ TEST_F(EditingTest, PressGrabsTheDotOrBlockUnderTheMouse) {
         const char* what;
         std::pair<int, int> at;
         int block, dot;  // SelectedBlock and DraggedDot after the press
+        // clang-format off
     } cases[] = {
         {"joint: the upper block's bottom dot", DotPixel(1, 0), 1, 1},
-        {"within 5 pixels of a middle dot", {DotPixel(0, 2).first + 5, DotPixel(0, 2).second - 5}, 0, 3},
-        {"6 pixels right of it is outside", {DotPixel(0, 2).first + 6, DotPixel(0, 2).second}, 1, -1},
+        {"within 5 pixels of a middle dot",
+         {DotPixel(0, 2).first + 5, DotPixel(0, 2).second - 5}, 0, 3},
+        {"6 pixels right of it is outside",
+         {DotPixel(0, 2).first + 6, DotPixel(0, 2).second}, 1, -1},
         {"top end dot of the top block", DotPixel(2, 4), 2, 5},
         {"middle dot", DotPixel(0, 2), 0, 3},
         {"bottom face between its ends", Pixel(0, 0), 0, -1},
         {"left outline of block 2, not a dot", Pixel(-110, -200), 2, -1},
         {"empty canvas keeps the selection", Pixel(250, -100), 1, -1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SelectedBlock = 1;
         Press(c.at);
@@ -92,14 +102,16 @@ TEST_F(EditingTest, DragRules) {
     struct Case {
         const char* rule;
         int block, dot, modifiers;
-        float toX, toY;              // the mouse in design units
+        float toX, toY;               // the mouse in design units
         std::function<void()> setUp;  // a change to the test design before the press
-        int shiftFrom;               // blocks from here up moved rigidly by (dx, dy), -1 none
+        int shiftFrom;                // blocks from here up moved rigidly by (dx, dy), -1 none
         float dx, dy;
         std::vector<DotChange> changes;  // then these dots, a bottom end dot with its joint
+        // clang-format off
     } cases[] = {
         {"1 middle dot", 1, 2, 0, 40, -125, nullptr, -1, 0, 0, {{1, 2, 40, -125}}},
-        {"1 middle dot crosses the axis", 1, 2, 0, -30, -120, nullptr, -1, 0, 0, {{1, 2, -30, -120}}},
+        {"1 middle dot crosses the axis", 1, 2, 0, -30, -120, nullptr, -1, 0, 0,
+         {{1, 2, -30, -120}}},
         {"2 Ctrl: middle dots by whole units", 1, 2, Qt::ControlModifier, 60, -130,
          [] { SetProfileDot(1, 2, 50.4f, -120.6f); }, -1, 0, 0,
          {{1, 1, 70, -109}, {1, 2, 60.4f, -129.6f}, {1, 3, 70, -149}}},
@@ -116,7 +128,8 @@ TEST_F(EditingTest, DragRules) {
           {1, 1, 110 * 180 / 130.0f - 50, -107.5f}, {1, 2, 100 * 180 / 130.0f - 50, -125},
           {1, 3, 110 * 180 / 130.0f - 50, -142.5f}}},
         {"5 the ratio takes the dot before the clamp", 1, 0, 0, -20, -80, nullptr, -1, 0, 0,
-         {{1, 0, 0, -80}, {1, 1, 50 - 110 * 30 / 130.0f, -100}, {1, 2, 50 - 100 * 30 / 130.0f, -120},
+         {{1, 0, 0, -80}, {1, 1, 50 - 110 * 30 / 130.0f, -100},
+          {1, 2, 50 - 100 * 30 / 130.0f, -120},
           {1, 3, 50 - 110 * 30 / 130.0f, -140}}},
         {"5 bottom dot from 50 to 100: widths × 1.5 about -50", 0, 0, 0, 100, 0,
          [] {
@@ -134,6 +147,7 @@ TEST_F(EditingTest, DragRules) {
          {{2, 4, 60, -260}}},
         {"7 top end dot of a lower block stays", 0, 4, 0, 60, -100, detach, -1, 0, 0, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         FillTestDesign();
         if (c.setUp) c.setUp();
@@ -149,7 +163,8 @@ TEST_F(EditingTest, DragRules) {
         if (c.shiftFrom > 0) expected[c.shiftFrom - 1][4] = expected[c.shiftFrom][0];
         for (const DotChange& change : c.changes) {
             expected[change.block][change.dot] = {change.x, change.y};
-            if (change.dot == 0 && change.block > 0) expected[change.block - 1][4] = {change.x, change.y};
+            if (change.dot == 0 && change.block > 0)
+                expected[change.block - 1][4] = {change.x, change.y};
         }
         DrawProfileView(SideViewWindow, ViewSide);
         DrawProfileView(FrontViewCanvas, ViewFront);
@@ -162,7 +177,8 @@ TEST_F(EditingTest, DragRules) {
         ExpectDesign(expected, c.rule);
         // The outline the mesh is built from follows the drag at once.
         EXPECT_NEAR(OutlinePoints[0][c.block][OutlineSideRight].x,
-                    FrontDot(c.block, 0).x * MillimetresPerPixel, 1e-3) << c.rule;
+                    FrontDot(c.block, 0).x * MillimetresPerPixel, 1e-3)
+            << c.rule;
         ReleaseAt(FrontViewCanvas, mx, my);
     }
 }
@@ -211,11 +227,13 @@ TEST_F(EditingTest, ReleaseFitsTheDesignToTheWood) {
     struct Case {
         int width, length, metric;
         int radius, height;  // design extents after the release
+        // clang-format off
     } cases[] = {
         {1, 0, 0, 240, height},  // half of the 6-inch blank
         {0, 1, 0, radius, 160},  // the 2-inch length
         {1, 1, 1, 94, 63},       // centimetres: 6 / 2.54 × 40 and 2 / 2.54 × 80
     };
+    // clang-format on
     for (const Case& c : cases) {
         FitToWoodWidth = FitToWoodLength = 0;
         FillTestDesign();
@@ -250,15 +268,34 @@ TEST_F(EditingTest, WheelZoomsAboutTheOriginAndBack) {
     EXPECT_EQ(ProfileViewPanX, 0);
 }
 
+TEST_F(EditingTest, ZoomStopsBeforeDragsCouldDivideByNothing) {
+    for (int i = 0; i < 600; ++i) ZoomProfileView(-1);
+    EXPECT_GE(ProfileViewZoomX, 0.01f);
+    EXPECT_GE(ProfileViewZoomY, 0.01f);
+    // A drag far away at the smallest zoom still leaves every dot a finite number.
+    Press(DotPixel(2, 2));
+    MoveMouseTo(FrontViewCanvas, 5, 5);
+    Release({5, 5});
+    for (int b = 0; b < BlockCount; ++b)
+        for (int d = 0; d <= 4; ++d) {
+            EXPECT_TRUE(std::isfinite(DesignBlocks[b].dots[d][SideRight][ViewFront].x));
+            EXPECT_TRUE(std::isfinite(DesignBlocks[b].dots[d][SideRight][ViewFront].y));
+        }
+    for (int i = 0; i < 600; ++i) ZoomProfileView(1);
+    EXPECT_LE(ProfileViewZoomX, 100.0f);
+}
+
 TEST_F(EditingTest, KeypadPlusAndMinusStepTheSelection) {
     struct Case {
         int from, key, to;
+        // clang-format off
     } cases[] = {
         {2, Qt::Key_Plus, 2},  // the top block stays
         {1, Qt::Key_Plus, 2},
         {0, Qt::Key_Minus, 0},  // block 0 stays
         {2, Qt::Key_Minus, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SelectedBlock = c.from;
         PressKey(FrontViewCanvas, c.key, Qt::KeypadModifier);
@@ -279,12 +316,14 @@ TEST_F(EditingTest, ScaleButtonsArmTheNextPress) {
         int button;
         float clickX, clickY;
         int radius, height;  // after the click
+        // clang-format off
     } cases[] = {
         {225, 5, -100, 20, height},     // Scale Width: never below a half width of 20
         {225, -160, -100, 160, height},  // the left side measures the same
         {224, 5, -120, radius, 120},     // Scale Height leaves the widths
         {223, 65, -480, 65, 480},        // Scale All
     };
+    // clang-format on
     for (const Case& c : cases) {
         FillTestDesign();
         DrawProfileView(SideViewWindow, ViewSide);
@@ -309,11 +348,13 @@ TEST_F(EditingTest, ToolBarZoomAndPanButtons) {
         int button;
         int panX, panY;
         float zoom;
+        // clang-format off
     } steps[] = {
         {226, 0, 0, 1.2f},   {226, 0, 0, 1.44f},  {227, 0, 0, 1.2f},   {228, 0, -20, 1.2f},
         {229, 0, 0, 1.2f},   {230, -20, 0, 1.2f}, {231, 0, 0, 1.2f},   {231, 20, 0, 1.2f},
         {232, 0, 0, 1.0f},
     };
+    // clang-format on
     for (const Step& s : steps) {
         ToolBarButton(s.button);
         EXPECT_EQ(ProfileViewPanX, s.panX) << s.button;
@@ -365,7 +406,8 @@ struct DialogScript {
 };
 
 std::shared_ptr<DialogScript> ArmDialogScript(std::string width, std::string height, int button) {
-    auto script = std::make_shared<DialogScript>(DialogScript{width, height, button, "", "", false});
+    auto script =
+        std::make_shared<DialogScript>(DialogScript{width, height, button, "", "", false});
     QTimer::singleShot(0, [script] {
         if (!IsDialogShown(DotLocationDialog)) return;
         script->shownWidth = GetControlText(DotLocationDialog, 214);
@@ -390,6 +432,7 @@ TEST_F(EditingTest, DoubleClickOnADotEntersItsNewLocation) {
         const char* shownWidth;
         const char* shownHeight;
         std::vector<DotChange> changes;
+        // clang-format off
     } cases[] = {
         {2, 2, "15", "2", 217, " 1.50", " 2.50", {{2, 2, 120, -160}}},  // W 15 is out of range
         {2, 2, "0", "-1", 217, " 1.50", " 2.50", {{2, 2, 0, -200}}},   // W 0 onto the axis
@@ -397,6 +440,7 @@ TEST_F(EditingTest, DoubleClickOnADotEntersItsNewLocation) {
         {1, 0, "0.5", "1.25", 218, " 1", " 1", {}},                   // Cancel
         {2, 4, "abc", "3.5", 217, " 0.88", " 3", {{2, 4, 0, -280}}},  // not a number reads as 0
     };
+    // clang-format on
     for (const Case& c : cases) {
         FillTestDesign();
         DrawProfileView(SideViewWindow, ViewSide);

@@ -32,7 +32,8 @@ inline void FillTestDesign() {
     for (int b = 0; b < 3; ++b) {
         DesignBlocks[b].profileSegments = 16;
         DesignBlocks[b].profileDotCount = 5;
-        for (int d = 0; d < 5; ++d) SetProfileDot(b, d, TestDesignDots[b][d].x, TestDesignDots[b][d].y);
+        for (int d = 0; d < 5; ++d)
+            SetProfileDot(b, d, TestDesignDots[b][d].x, TestDesignDots[b][d].y);
     }
 }
 
