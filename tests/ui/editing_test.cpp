@@ -17,23 +17,23 @@
 #include "model/windows.h"
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
+#include "generation/random.h"
 #include "preview3d/preview3d.h"
+#include "tests/support/running_program.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
 
 namespace {
 
-class EditingProgramTest : public ::testing::Test {
+class EditingProgramTest : public RunningProgram {
    protected:
     void SetUp() override {
-        ResetProgramState();
-        ClearScriptedAnswers();
-        CopyProgramImages(folder.path);
-        ASSERT_TRUE(StartUp());
+        RunningProgram::SetUp();
+        // The start-up design is random and may have a single block: make one of four.
+        RandomBlockCount = 4;
+        RandomBlockCountMode = 2;
+        NewDesign();
         RunOnePass();
-    }
-    void TearDown() override {
-        if (IsWindowOpen(MainWindow)) ShutDown();
     }
     // Where a design point is drawn on the canvas with the current pan and zoom.
     static std::pair<int, int> Pixel(float x, float y) {
@@ -61,7 +61,6 @@ class EditingProgramTest : public ::testing::Test {
         }
         return positions;
     }
-    TestFolder folder;
 };
 
 }  // namespace
