@@ -10,14 +10,6 @@
 
 namespace {
 
-enum LineKind { TopMenu, Item, Separator, SubMenu, EndSubMenu };
-
-struct MenuLine {
-    LineKind kind;
-    const char* caption;
-    int id;
-};
-
 const MenuLine MenuBarLines[] = {
     {TopMenu, "&File", 0},
     {Item, "&New", CmdNewDesign},
@@ -167,34 +159,10 @@ const int GreyedAtStart[] = {CmdCloseTexture,        CmdSaveDesign,         CmdU
 }  // namespace
 
 void BuildMenuBar() {
-    std::vector<MenuHandle> open;  // the menu being filled and the submenus it is inside
-    bool first = true;
-    for (const MenuLine& line : MenuBarLines) {
-        switch (line.kind) {
-            case TopMenu: {
-                MenuHandle menu = CreateMenuHandle();
-                if (first) SetWindowMenu(MainWindow, menu, line.caption);
-                else InsertMenuBar(MainWindow, menu, line.caption);
-                first = false;
-                open.assign(1, menu);
-                break;
-            }
-            case Item:
-                AppendMenuItem(open.back(), MenuText, line.id, line.caption);
-                break;
-            case Separator:
-                AppendMenuItem(open.back(), MenuSeparator, 0, "");
-                break;
-            case SubMenu: {
-                MenuHandle sub = CreateMenuHandle();
-                AppendMenuItem(open.back(), MenuPopup, sub, line.caption);
-                open.push_back(sub);
-                break;
-            }
-            case EndSubMenu:
-                open.pop_back();
-                break;
-        }
+    std::vector<BuiltMenu> menus = BuildMenus(MenuBarLines);
+    for (size_t i = 0; i < menus.size(); ++i) {
+        if (i == 0) SetWindowMenu(MainWindow, menus[i].menu, menus[i].caption);
+        else InsertMenuBar(MainWindow, menus[i].menu, menus[i].caption);
     }
     for (int id : GreyedAtStart) SetMenuItemEnabled(MainWindow, id, false);
     SetMenuItemChecked(MainWindow, CmdUseMetricDimensions, MetricUnits != 0);

@@ -34,7 +34,7 @@ const ToolBarButton FrontButtons[] = {
     {230, "Move Left"},           {231, "Move Right"},  {232, "Reset View to Default"},
 };
 
-struct ToolBarSpec {
+struct ToolBarLayout {
     ToolBarRecord* toolBar;
     WindowRecord* frame;
     int id;
@@ -43,17 +43,17 @@ struct ToolBarSpec {
     int buttonCount;
 };
 
-void BuildToolBar(const ToolBarSpec& spec) {
-    ImageHandle strip = LoadImageFile(GetStartPath() + spec.strip, true);
+void BuildToolBar(const ToolBarLayout& bar) {
+    ImageHandle strip = LoadImageFile(GetStartPath() + bar.strip, true);
     int ids[16];
-    for (int i = 0; i < spec.buttonCount; ++i) ids[i] = spec.buttons[i].id;
-    CreateToolBar(*spec.toolBar, *spec.frame, spec.id, strip, ids, spec.buttonCount);
-    for (int i = 0; i < spec.buttonCount; ++i)
-        ControlCommand(*spec.toolBar, ToolBarSetToolTip, i, 0, spec.buttons[i].toolTip);
-    ControlCommand(*spec.toolBar, ToolBarSetImageSize, 32, 32, "");
-    ControlCommand(*spec.toolBar, ToolBarSetButtonSize, 39, 39, "");
-    ControlCommand(*spec.toolBar, ToolBarSetTextList, 0, 0, "||");
-    ControlCommand(*spec.toolBar, ToolBarAutoSize, 0, 0, "");
+    for (int i = 0; i < bar.buttonCount; ++i) ids[i] = bar.buttons[i].id;
+    CreateToolBar(*bar.toolBar, *bar.frame, bar.id, strip, ids, bar.buttonCount);
+    for (int i = 0; i < bar.buttonCount; ++i)
+        ControlCommand(*bar.toolBar, ToolBarSetToolTip, i, 0, bar.buttons[i].toolTip);
+    ControlCommand(*bar.toolBar, ToolBarSetImageSize, 32, 32, "");
+    ControlCommand(*bar.toolBar, ToolBarSetButtonSize, 39, 39, "");
+    ControlCommand(*bar.toolBar, ToolBarSetTextList, 0, 0, "||");
+    ControlCommand(*bar.toolBar, ToolBarAutoSize, 0, 0, "");
 }
 
 int RoundToInt(double v) { return int(std::nearbyint(v)); }
@@ -99,13 +99,13 @@ bool OpenMainWindows() {
 }
 
 void CreateViewToolbars() {
-    const ToolBarSpec specs[] = {
+    const ToolBarLayout bars[] = {
         {&PreviewToolBar, &PreviewFrame, PreviewToolBarId, "3Dwindowbuttons4.bmp", PreviewButtons,
          int(std::size(PreviewButtons))},
         {&FrontViewToolBar, &FrontViewFrame, FrontViewToolBarId, "frontwindowbuttons.bmp",
          FrontButtons, int(std::size(FrontButtons))},
     };
-    for (const ToolBarSpec& spec : specs) BuildToolBar(spec);
+    for (const ToolBarLayout& bar : bars) BuildToolBar(bar);
 }
 
 void ArrangeViewWindows() {

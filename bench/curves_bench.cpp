@@ -17,6 +17,7 @@
 #include "model/state.h"
 #include "platform/toolkit.h"
 #include "views/views.h"
+#include "bench/time_keeper.h"
 
 namespace {
 
@@ -84,18 +85,6 @@ BENCHMARK(EvaluateAndRepaint)
     ->Args({1, 4})
     ->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's time per iteration, so the figures can be printed after the table.
-class FigureReporter : public benchmark::ConsoleReporter {
-   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,7 +102,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot open the canvas\n");
         return 1;
     }
-    FigureReporter reporter;
+    TimeKeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const auto& [name, us] : reporter.times) {
         if (name.rfind("EvaluateAndRepaint", 0) != 0) continue;

@@ -19,6 +19,7 @@
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
 #include "views/views.h"
+#include "bench/time_keeper.h"
 
 namespace {
 
@@ -109,17 +110,6 @@ BENCHMARK(FrontViewRepaint)->MeasureProcessCPUTime()->Unit(benchmark::kMicroseco
 BENCHMARK(ModelRebuild)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 // Keeps each run's processor time per iteration, so the ratio can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,7 +129,7 @@ int main(int argc, char** argv) {
     if (!StartUp()) return 1;
     RunOnePass();
 
-    RatioReporter reporter;
+    TimeKeepingReporter reporter(TimeKeepingReporter::ProcessorTime);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const auto& [name, us] : reporter.times) {
         double ratio = us / BoundUs;

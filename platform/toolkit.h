@@ -164,6 +164,25 @@ bool IsMenuItemEnabled(const WindowRecord& window, int id);
 bool IsMenuItemChecked(const WindowRecord& window, int id);
 // Captions of the window's menu bar, in order, for tests and the help text.
 std::vector<std::string> MenuBarCaptions(const WindowRecord& window);
+// One line of a menu layout table: a top-level menu of a bar, an item, a separator, or the start
+// and end of a submenu.
+enum MenuLineKind : int { TopMenu, Item, Separator, SubMenu, EndSubMenu };
+struct MenuLine {
+    MenuLineKind kind;
+    const char* caption;
+    int id;
+};
+struct BuiltMenu {
+    MenuHandle menu;
+    std::string caption;
+};
+// Builds the popups of a layout table: one per TopMenu line with its caption, or a single one
+// (caption "") when the table has no TopMenu line.
+std::vector<BuiltMenu> BuildMenus(const MenuLine* lines, int count);
+template <int N>
+std::vector<BuiltMenu> BuildMenus(const MenuLine (&lines)[N]) {
+    return BuildMenus(lines, N);
+}
 // Shows a popup menu at client (x, y) of the window; the pick reaches the window as a menu pick.
 void TrackPopupMenu(MenuHandle menu, WindowRecord& window, int x, int y);
 // Frees a popup menu and its submenus.

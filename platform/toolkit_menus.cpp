@@ -187,6 +187,39 @@ std::vector<MenuItemInfo> MenuItems(MenuHandle handle) {
     return items;
 }
 
+std::vector<BuiltMenu> BuildMenus(const MenuLine* lines, int count) {
+    std::vector<BuiltMenu> built;
+    std::vector<MenuHandle> open;  // the menu being filled and the submenus it is inside
+    for (int i = 0; i < count; ++i) {
+        const MenuLine& line = lines[i];
+        if (line.kind == TopMenu || open.empty()) {
+            built.push_back({CreateMenuHandle(), line.kind == TopMenu ? line.caption : ""});
+            open.assign(1, built.back().menu);
+            if (line.kind == TopMenu) continue;
+        }
+        switch (line.kind) {
+            case Item:
+                AppendMenuItem(open.back(), MenuText, line.id, line.caption);
+                break;
+            case Separator:
+                AppendMenuItem(open.back(), MenuSeparator, 0, "");
+                break;
+            case SubMenu: {
+                MenuHandle sub = CreateMenuHandle();
+                AppendMenuItem(open.back(), MenuPopup, sub, line.caption);
+                open.push_back(sub);
+                break;
+            }
+            case EndSubMenu:
+                if (open.size() > 1) open.pop_back();
+                break;
+            case TopMenu:
+                break;
+        }
+    }
+    return built;
+}
+
 void TrackPopupMenu(MenuHandle handle, WindowRecord& window, int x, int y) {
     QMenu* menu = MenuOf(handle);
     if (!menu || !window.impl) return;

@@ -63,14 +63,6 @@ const FrontButton FrontButtons[] = {
 
 constexpr int BlockMenuFlat = 51;
 
-enum LineKind { Item, Separator, SubMenu, EndSubMenu };
-
-struct MenuLine {
-    LineKind kind;
-    const char* caption;
-    int id;
-};
-
 const MenuLine BlockMenuLines[] = {
     {Item, "New Design", CmdNewDesign},
     {Item, "Flip", CmdFlipDesign},
@@ -119,29 +111,7 @@ const BlockCommand BlockCommands[] = {
     {CmdRandomizeBlock, [] { RandomizeBlock(ViewSide, SideRight, 1, SelectedBlock); }},
 };
 
-MenuHandle BuildBlockMenu() {
-    std::vector<MenuHandle> open{CreateMenuHandle()};  // the menu and the submenus it is inside
-    for (const MenuLine& line : BlockMenuLines) {
-        switch (line.kind) {
-            case Item:
-                AppendMenuItem(open.back(), MenuText, line.id, line.caption);
-                break;
-            case Separator:
-                AppendMenuItem(open.back(), MenuSeparator, 0, "");
-                break;
-            case SubMenu: {
-                MenuHandle sub = CreateMenuHandle();
-                AppendMenuItem(open.back(), MenuPopup, sub, line.caption);
-                open.push_back(sub);
-                break;
-            }
-            case EndSubMenu:
-                open.pop_back();
-                break;
-        }
-    }
-    return open.front();
-}
+MenuHandle BuildBlockMenu() { return BuildMenus(BlockMenuLines).front().menu; }
 
 // No hit test: the menu acts on the block selected before.
 void ShowBlockMenu(int x, int y) {

@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/toolkit.h"
 
 // The GL driver is unloaded when the display closes, and the leak checker then cannot name the
@@ -30,6 +34,11 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     StartToolkit(argc, argv);
     int result = RUN_ALL_TESTS();
+#if defined(__SANITIZE_ADDRESS__)
+    // Look for leaks now, while the GL driver's threads idle: at exit they are being torn down,
+    // and stopping them for the leak check then sometimes crashes the checker itself.
+    __lsan_do_leak_check();
+#endif
     PinGraphicsDrivers();
     StopToolkit();
     return result;
