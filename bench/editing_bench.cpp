@@ -19,30 +19,15 @@
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
 #include "views/views.h"
+#include "bench/largest_design.h"
 #include "bench/time_keeper.h"
 
 namespace {
 
 constexpr double BoundUs = 2000.0;
 
-// A belly and a neck over 20 blocks of one inch, every block with five dots and 32 segments.
 void MakeLargestDesign() {
-    BlockCount = 20;
-    SelectedBlock = 10;
-    auto radius = [](float h) { return 160.0f + 90.0f * std::sin(h / 260.0f); };
-    for (int b = 0; b < BlockCount; ++b) {
-        BlockRecord& block = DesignBlocks[b];
-        block.profileDotCount = 5;
-        block.profileSegments = 32;
-        for (int d = 0; d <= 4; ++d) {
-            float h = 80.0f * b + 20.0f * d;
-            float x = radius(h) + (d == 0 || d == 4 ? 0.0f : 25.0f);
-            for (int view = 0; view < 2; ++view) {
-                block.dots[d][SideRight][view] = {x, -h};
-                block.dots[d][SideLeft][view] = {-x, -h};
-            }
-        }
-    }
+    FillLargestDesign();
     // The design is 20 inches tall: zoomed out so that all of it is on the canvas.
     ProfileViewZoomX = ProfileViewZoomY = 0.4f;
     CommonRefresh();

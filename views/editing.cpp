@@ -29,14 +29,6 @@ void RepaintFrontAndSide() {
     BuildModelMesh();
 }
 
-void RepaintTwice() {
-    DrawProfileView(FrontViewCanvas, ViewFront);
-    DrawProfileView(SideViewWindow, ViewSide);
-    DrawProfileView(FrontViewCanvas, ViewFront);
-    DrawProfileView(SideViewWindow, ViewSide);
-    BuildModelMesh();
-}
-
 // Scales one direction of the design so that it meets the wood: axis 0 the half width, 1 the
 // height. The inch branch computes in single precision, the centimetre branch in double.
 void FitAfterRelease(int32_t axis) {
@@ -56,7 +48,7 @@ void FitAfterRelease(int32_t axis) {
         ScaleDesign(axis, 1, factor);
     }
     ComputeProfileOutlines(FrontViewCanvas, ViewFront);
-    RepaintTwice();
+    RepaintFrontAndSideTwice();
 }
 
 DotPoint& GrabbedDot() {
@@ -132,6 +124,15 @@ void PanView() {
 }
 
 }  // namespace
+
+void RepaintFrontAndSideTwice() {
+    DrawProfileView(FrontViewCanvas, ViewFront);
+    DrawProfileView(SideViewWindow, ViewSide);
+    DrawProfileView(FrontViewCanvas, ViewFront);
+    DrawProfileView(SideViewWindow, ViewSide);
+    BuildModelMesh();
+}
+
 
 void FrontViewPress() {
     LastMouseX = CurrentMessage.mouseX;

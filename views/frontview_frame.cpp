@@ -130,14 +130,6 @@ void RunBlockCommand(int id) {
 
 // ---- Canvas -------------------------------------------------------------------------------------
 
-void RepaintTwice() {
-    DrawProfileView(FrontViewCanvas, ViewFront);
-    DrawProfileView(SideViewWindow, ViewSide);
-    DrawProfileView(FrontViewCanvas, ViewFront);
-    DrawProfileView(SideViewWindow, ViewSide);
-    BuildModelMesh();
-}
-
 // The dialog places itself by the mouse position of the double click, kept as the last press.
 void EditDotByDoubleClick() {
     LastMouseX = CurrentMessage.mouseX;
@@ -145,7 +137,7 @@ void EditDotByDoubleClick() {
     HitTestDots(FrontViewCanvas);
     if (DraggedDot > 0) ShowModalDialog(DotLocationDialog, nullptr);
     DraggedDot = 0;
-    RepaintTwice();
+    RepaintFrontAndSideTwice();
 }
 
 }  // namespace
@@ -184,7 +176,7 @@ int FrontViewCanvasProc() {
             break;
         case MsgMenuPick:
             RunBlockCommand(CurrentMessage.menuId);
-            RepaintTwice();
+            RepaintFrontAndSideTwice();
             break;
         case MsgLeftDown:
             FrontViewPress();

@@ -109,6 +109,11 @@ void AlignDotHorizontalToTop();
 // D: the dot next to a joint onto the line of the neighbouring block's end segment.
 void AlignJoinTangent();
 
+// ---- Front View editing repaint -----------------------------------------------------------------
+
+// Front view and side profile twice over, then the 3D model: the repaint after a mouse edit.
+void RepaintFrontAndSideTwice();
+
 // ---- Window handlers ----------------------------------------------------------------------------
 
 // Handler of the "Front View" window: the tool bar and the canvas follow its size.
