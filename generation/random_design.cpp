@@ -14,7 +14,6 @@
 
 namespace {
 
-float Round(float v) { return std::nearbyint(v); }
 
 // Fractions of the block height at which the middle dots sit, by recipe.
 struct HeightRecipe {
@@ -33,7 +32,7 @@ void SetMiddleHeights(DotPoint* dots[5], const HeightRecipe& recipe, float y0, f
 
 // Scales the heights so that the design's top lies target units above the baseline.
 void FitHeightTo(float target, int32_t last, int32_t view, int32_t side) {
-    float t = Round(std::fabs(DesignBlocks[last].dots[4][side][view].y));
+    float t = RoundHalfEven(std::fabs(DesignBlocks[last].dots[4][side][view].y));
     if (t == 0.0f || target == 0.0f) return;
     ScaleDesign(1, -1, t / target);
 }
@@ -73,16 +72,16 @@ void GenerateRandomDesign(int32_t view, int32_t side, int32_t sign) {
         if (i > 0) dot(i, 0) = dot(i - 1, 4);
         float x0 = dot(i, 0).x, y0 = dot(i, 0).y;
         for (int j = 1; j <= 3; ++j) {
-            float v = Round(f * float(RandomInt(40) - 20) + x0);
+            float v = RoundHalfEven(f * float(RandomInt(40) - 20) + x0);
             if (v < 20.0f) v = 20.0f;
             dot(i, j).x = float(sign) * v;
         }
-        float v = Round(f * float(RandomInt(70) - 35) + x0);
+        float v = RoundHalfEven(f * float(RandomInt(70) - 35) + x0);
         if (v < 20.0f) v = 20.0f;
         dot(i, 4).x = float(sign) * v;
         float height = float(RandomInt(600) + 300);
         dot(i, 4).y = (y0 - height) * float(sign);
-        int32_t jitter = int32_t(Round(0.15f * height));
+        int32_t jitter = int32_t(RoundHalfEven(0.15f * height));
         if (RandomInt(5) != 0) recipe = RandomInt(3);
         DotPoint* dots[5] = {&dot(i, 0), &dot(i, 1), &dot(i, 2), &dot(i, 3), &dot(i, 4)};
         SetMiddleHeights(dots, DesignRecipes[recipe], y0, height, jitter, sign);
@@ -95,7 +94,7 @@ void GenerateRandomDesign(int32_t view, int32_t side, int32_t sign) {
     if (SelectedBlock > n - 1) SelectedBlock = n - 1;
     // Scaling works on all four profile copies; keep the generated one's partners in step first.
     CopySideProfileToOthers();
-    float top = Round(std::fabs(dot(n - 1, 4).y));
+    float top = RoundHalfEven(std::fabs(dot(n - 1, 4).y));
     if (top > 480.0f) FitHeightTo(480.0f, n - 1, view, side);
     if (BlockCount < 7) FitHeightTo(float(RandomInt(380) + 100), n - 1, view, side);
     CenterHole = 0;
@@ -110,10 +109,10 @@ void RandomizeBlock(int32_t view, int32_t side, int32_t sign, int32_t block) {
     }
     int32_t recipe = RandomInt(2);
     float x0 = dot(0).x, y0 = dot(0).y, y4 = dot(4).y;
-    float height = Round(y0 - y4);
-    int32_t jitter = int32_t(Round(0.15f * height));
+    float height = RoundHalfEven(y0 - y4);
+    int32_t jitter = int32_t(RoundHalfEven(0.15f * height));
     for (int j = 1; j <= 3; ++j) {
-        float v = Round((x0 - 20.0f) + float(RandomInt(40)));
+        float v = RoundHalfEven((x0 - 20.0f) + float(RandomInt(40)));
         if (v < 20.0f) v = 20.0f;
         dot(j).x = float(sign) * v;
     }

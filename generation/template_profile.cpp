@@ -9,16 +9,13 @@
 
 namespace {
 
-int32_t Round(float v) {
-    return static_cast<int32_t>(std::nearbyint(v));
-}
 
 // Screen position of a template dot about the template's screen origin.
 int32_t TemplateX(int32_t originX, float x) {
-    return Round(static_cast<float>(originX) + ProfileViewZoomX * x);
+    return RoundHalfEven(static_cast<float>(originX) + ProfileViewZoomX * x);
 }
 int32_t TemplateY(int32_t originY, float y) {
-    return Round(static_cast<float>(originY) + ProfileViewZoomY * y);
+    return RoundHalfEven(static_cast<float>(originY) + ProfileViewZoomY * y);
 }
 
 }  // namespace
@@ -52,11 +49,11 @@ void DrawTemplateProfile(WindowRecord& window, int32_t view) {
     if (blocks == 0 || view < ViewFront || view > ViewSide) return;
     int32_t w = GetWindowWidth(window), h = GetWindowHeight(window);
     int32_t b = w / 2;
-    int32_t c = Round(0.8f * static_cast<float>(h));
-    int32_t ox = Round(static_cast<float>(b + ProfileViewPanX) +
+    int32_t c = RoundHalfEven(0.8f * static_cast<float>(h));
+    int32_t ox = RoundHalfEven(static_cast<float>(b + ProfileViewPanX) +
                        ProfileViewZoomX * static_cast<float>(TemplateOriginX));
     int32_t oy =
-        Round(static_cast<float>(c) + ProfileViewZoomY * static_cast<float>(TemplateOriginY) +
+        RoundHalfEven(static_cast<float>(c) + ProfileViewZoomY * static_cast<float>(TemplateOriginY) +
               static_cast<float>(ProfileViewPanY));
     SetPenStyle(window, PenSolid, 3);
     SetPenColor(window, CurrentColor(SlotTemplateOutline));

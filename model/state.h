@@ -2,6 +2,7 @@
 // every state variable, grouped as the program uses them. One instance of each, defined in state.cpp.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -97,6 +98,11 @@ constexpr int OutlineBlocks = 20;
 constexpr int BezierRows = 100;
 constexpr int CrossSectionRows = 3500;
 constexpr int TextFieldMax = 255;       // characters of a text field read from a file
+
+// ---- Rounding ------------------------------------------------------------------------------------
+
+// A real turned into a whole number: to the nearest, halves to the even neighbour.
+inline int32_t RoundHalfEven(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 // ---- Design and selection ------------------------------------------------------------------------
 

@@ -15,9 +15,6 @@
 
 namespace {
 
-int32_t Round(float v) {
-    return static_cast<int32_t>(std::nearbyint(v));
-}
 
 bool Held(int virtualKey) {
     return GetAsyncKeyState(virtualKey) != 0;
@@ -155,7 +152,7 @@ void FrontViewPress() {
     if (DimensionScaleMode > 0) {
         DotPoint click =
             MouseToDesign(FrontViewCanvas, CurrentMessage.mouseX, CurrentMessage.mouseY);
-        ResizeByDimensionHandle(Round(click.x), Round(click.y));
+        ResizeByDimensionHandle(RoundHalfEven(click.x), RoundHalfEven(click.y));
         RepaintFrontAndSide();
         WriteUndoSnapshot();
     }

@@ -9,9 +9,6 @@
 
 namespace {
 
-int32_t Round(float v) {
-    return static_cast<int32_t>(std::nearbyint(v));
-}
 
 void VerticalLine(WindowRecord& window, int32_t x, int32_t h, uint32_t color) {
     SetPenColor(window, color);
@@ -54,16 +51,16 @@ void DrawGrid(WindowRecord& window, int32_t major, int32_t minor) {
     int32_t w = GetWindowWidth(window), h = GetWindowHeight(window);
     if (MetricUnits == 1) {
         // Centimetres on the same 80-per-inch canvas: a round 2.5, not 2.54.
-        major = Round(static_cast<float>(major) / 2.5f);
+        major = RoundHalfEven(static_cast<float>(major) / 2.5f);
         minor = 16;
     }
     int32_t GX = ProfileViewPanX + w / 2;
-    int32_t GY = Round(0.8f * static_cast<float>(h) + static_cast<float>(ProfileViewPanY));
+    int32_t GY = RoundHalfEven(0.8f * static_cast<float>(h) + static_cast<float>(ProfileViewPanY));
     SetPenStyle(window, PenSolid, 1);
     SetTextTransparent(window, true);
 
-    int32_t MP = Round(ProfileViewZoomX * static_cast<float>(major));
-    int32_t mp = Round(static_cast<float>(minor) / static_cast<float>(major) * ProfileViewZoomX *
+    int32_t MP = RoundHalfEven(ProfileViewZoomX * static_cast<float>(major));
+    int32_t mp = RoundHalfEven(static_cast<float>(minor) / static_cast<float>(major) * ProfileViewZoomX *
                        static_cast<float>(major));
     // At a zoom where the major spacing rounds below a pixel only the axes are drawn.
     if (MP >= 1) {
@@ -81,8 +78,8 @@ void DrawGrid(WindowRecord& window, int32_t major, int32_t minor) {
     for (int32_t i = 0; i <= N; ++i) DrawNumber(window, GX + MP * i - 4, h - 60, i);
     for (int32_t i = 1; i <= N; ++i) DrawNumber(window, GX - MP * i - 4, h - 60, -i);
     float hf = static_cast<float>(h), MPf = static_cast<float>(MP);
-    int32_t above = Round(0.8f * hf / MPf);
+    int32_t above = RoundHalfEven(0.8f * hf / MPf);
     for (int32_t i = -above; i <= 0; ++i) DrawNumber(window, w - 38, GY + MP * i - 7, std::abs(i));
-    int32_t below = Round(0.2f * hf / MPf - 1.0f) - 1;
+    int32_t below = RoundHalfEven(0.2f * hf / MPf - 1.0f) - 1;
     for (int32_t i = 1; i <= below; ++i) DrawNumber(window, w - 38, GY + MP * i - 7, -i);
 }

@@ -10,9 +10,6 @@ namespace {
 constexpr float Tolerance = 6.0f;
 constexpr int32_t PixelTolerance = 6;
 
-int32_t Round(float v) {
-    return static_cast<int32_t>(std::nearbyint(v));
-}
 
 bool IsBlock(int32_t block) {
     return block >= 0 && block < BlockSlots;
@@ -38,8 +35,8 @@ OutlinePixels OutlineRowPixels(int32_t ax, int32_t by, int32_t block, int32_t ro
     const DotPoint& p = OutlinePoints[row][block][OutlineSideRight];
     float offsetX = ProfileViewZoomX * p.x / MillimetresPerPixel;
     float offsetY = ProfileViewZoomY * p.y / MillimetresPerPixel;
-    return {Round(static_cast<float>(ax) + offsetX), Round(static_cast<float>(ax) - offsetX),
-            Round(static_cast<float>(by) - offsetY)};
+    return {RoundHalfEven(static_cast<float>(ax) + offsetX), RoundHalfEven(static_cast<float>(ax) - offsetX),
+            RoundHalfEven(static_cast<float>(by) - offsetY)};
 }
 
 bool NearHeight(const OutlinePixels& row, int32_t my) {
@@ -55,7 +52,7 @@ bool AcrossFace(const OutlinePixels& row, int32_t mx, int32_t my) {
 
 ViewOrigin ProfileViewOrigin(const WindowRecord& window) {
     int32_t w = GetWindowWidth(window), h = GetWindowHeight(window);
-    return {w / 2, Round(0.8f * static_cast<float>(h))};
+    return {w / 2, RoundHalfEven(0.8f * static_cast<float>(h))};
 }
 
 DotPoint MouseToDesign(const WindowRecord& window, int32_t mouseX, int32_t mouseY) {

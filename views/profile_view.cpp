@@ -15,9 +15,6 @@ namespace {
 constexpr uint32_t White = 0xFFFFFF;
 constexpr uint32_t Black = 0x000000;
 
-int32_t Round(float v) {
-    return static_cast<int32_t>(std::nearbyint(v));
-}
 
 // A user length in inches, whatever the unit setting.
 float Inches(float value) {
@@ -36,7 +33,7 @@ ProfileGeometry GeometryOf(const WindowRecord& window) {
     g.w = GetWindowWidth(window);
     g.h = GetWindowHeight(window);
     g.ox = g.w / 2;
-    g.oy = Round(0.8f * static_cast<float>(g.h));
+    g.oy = RoundHalfEven(0.8f * static_cast<float>(g.h));
     g.ax = static_cast<float>(g.ox + ProfileViewPanX);
     g.by = static_cast<float>(g.oy + ProfileViewPanY);
     return g;
@@ -58,10 +55,10 @@ float OutlineY(const ProfileGeometry& g, float height) {
 }
 
 void MoveToPoint(WindowRecord& window, float x, float y) {
-    MoveTo(window, Round(x), Round(y));
+    MoveTo(window, RoundHalfEven(x), RoundHalfEven(y));
 }
 void LineToPoint(WindowRecord& window, float x, float y) {
-    LineTo(window, Round(x), Round(y));
+    LineTo(window, RoundHalfEven(x), RoundHalfEven(y));
 }
 
 // A dashed vertical line drawn as a chain of 5-unit lines alternating between a colour and the
@@ -113,7 +110,7 @@ void DrawWoodBlank(WindowRecord& window, const ProfileGeometry& g) {
     MoveToPoint(window, g.ax, g.by);
     LineToPoint(window, g.ax, top);
     // The flat sides of a square blank, at half the wood width either side of the axis.
-    float end = static_cast<float>(Round(length * ppi));
+    float end = static_cast<float>(RoundHalfEven(length * ppi));
     for (float sign : {1.0f, -1.0f}) {
         float x = g.ax + sign * ProfileViewZoomX * WoodRadius * ppi;
         MoveToPoint(window, x, g.by);
@@ -150,7 +147,7 @@ void DrawCenterHole(WindowRecord& window, const ProfileGeometry& g, int32_t view
     const BlockRecord& last = DesignBlocks[blocks - 1];
     const DotPoint& top =
         OutlinePoints[ProfileSegmentsInUse(last.profileSegments)][blocks - 1][view];
-    int32_t depth = Round(OutlineY(g, bottom.y) - OutlineY(g, top.y));
+    int32_t depth = RoundHalfEven(OutlineY(g, bottom.y) - OutlineY(g, top.y));
     float end = static_cast<float>(depth) / ProfileViewZoomY;
     for (float sign : {-1.0f, 1.0f}) {
         float x = OutlineX(g, sign * bottom.x);
@@ -165,7 +162,7 @@ void DrawEndSquares(WindowRecord& window, const ProfileGeometry& g, int32_t view
     for (int32_t b = 0; b < blocks; ++b)
         for (int32_t dot : {0, 4}) {
             const DotPoint& p = DesignBlocks[b].dots[dot][SideRight][view];
-            int32_t x = Round(DotX(g, p.x)), y = Round(DotY(g, p.y));
+            int32_t x = RoundHalfEven(DotX(g, p.x)), y = RoundHalfEven(DotY(g, p.y));
             DrawFilledRect(window, x - 3, y - 3, 6, 6, color, color);
         }
 }
@@ -207,7 +204,7 @@ void DrawControlDots(WindowRecord& window, const ProfileGeometry& g, int32_t vie
     for (int32_t i = 0; i < set.count; ++i) {
         const ControlDot& c = set.dots[i];
         const DotPoint& p = record.dots[c.dot][SideRight][view];
-        int32_t x = Round(DotX(g, p.x)), y = Round(DotY(g, p.y));
+        int32_t x = RoundHalfEven(DotX(g, p.x)), y = RoundHalfEven(DotY(g, p.y));
         DrawCircle(window, x, y, 3, CurrentColor(c.slot));
         if (c.label[0] != '\0') {
             MoveTo(window, x + 9, y - 9);
@@ -224,7 +221,7 @@ void DrawProfileView(WindowRecord& window, int32_t view) {
 
     ProfileGeometry g = GeometryOf(window);
     DrawFilledRect(window, 0, 0, g.w, g.h, White, White);
-    DrawGrid(window, Round(GridMajorSpacing), Round(GridMinorSpacing));
+    DrawGrid(window, RoundHalfEven(GridMajorSpacing), RoundHalfEven(GridMinorSpacing));
     if (TemplateShown == 1) DrawTemplateProfile(window, view);
     if (FitToWoodWidth > 0 || AllowFlatSides == 1 || FitToWoodLength > 0) DrawWoodBlank(window, g);
 
