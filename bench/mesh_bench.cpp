@@ -1,7 +1,11 @@
 // The mesh builder against the memory-write bound of its own buffers: BuildModelMesh for the
 // default design (5 blocks of 16 segments) and the largest (20 of 32), both with a ring of 64,
-// beside a plain memset of the same vertex and index bytes, measured in the same run. Prints
-// vertices per second and the ratio to the memset beside its bound of 3 ("OVER" when beyond it).
+// beside a plain memset of the same vertex and index bytes, measured in the same run (each the
+// median of five runs). Two builds are measured: a rebuild of an unchanged layout, as after
+// every drag step and most edits (the mesh keeps its triangles), and a build that writes its
+// triangles as well, as after a change of the layout. Prints vertices per second, the largest
+// design's ratio to the memset beside its bound of 3, and the default design's time beside its
+// bound of "tens of microseconds" (100 us); "OVER" when beyond.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,6 +23,7 @@
 namespace {
 
 constexpr double RatioBound = 3.0;
+constexpr double DefaultBoundMicroseconds = 100.0;
 
 struct DesignSize {
     const char* name;
@@ -58,10 +63,11 @@ void MakeDesign(const DesignSize& size) {
     BuildModelMesh();  // the first build makes the mesh; the measured ones reuse it
 }
 
-void BuildMesh(benchmark::State& state) {
+void Build(benchmark::State& state, bool newTriangles) {
     const DesignSize& size = Sizes[state.range(0)];
     MakeDesign(size);
     for (auto _ : state) {
+        if (newTriangles) ForgetMeshTriangles();
         BuildModelMesh();
         benchmark::ClobberMemory();
     }
@@ -69,6 +75,14 @@ void BuildMesh(benchmark::State& state) {
     state.counters["vertices_per_s"] =
         benchmark::Counter(double(MeshVertexCount), benchmark::Counter::kIsIterationInvariantRate);
     state.SetLabel(size.name);
+}
+
+void BuildMesh(benchmark::State& state) {
+    Build(state, false);
+}
+
+void BuildMeshAndTriangles(benchmark::State& state) {
+    Build(state, true);
 }
 
 void MemsetBound(benchmark::State& state) {
@@ -88,8 +102,9 @@ void MemsetBound(benchmark::State& state) {
     state.SetLabel(size.name);
 }
 
-BENCHMARK(BuildMesh)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MemsetBound)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildMesh)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BuildMeshAndTriangles)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(MemsetBound)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 }  // namespace
 
@@ -98,17 +113,27 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     TimeKeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (int i = 0; i < 2; ++i) {
-        char buildName[32], boundName[32];
-        std::snprintf(buildName, sizeof buildName, "BuildMesh/%d", i);
-        std::snprintf(boundName, sizeof boundName, "MemsetBound/%d", i);
-        auto build = reporter.times.find(buildName);
-        auto bound = reporter.times.find(boundName);
-        if (build == reporter.times.end() || bound == reporter.times.end()) continue;
-        double ratio = build->second / bound->second;
-        std::printf("BuildModelMesh %-8s %8.1f us, memset %7.1f us: ratio %.2f (bound %.1f) %s\n",
-                    Sizes[i].name, build->second, bound->second, ratio, RatioBound,
-                    ratio <= RatioBound ? "ok" : "OVER");
+    auto time = [&](const char* name) {
+        auto found = reporter.times.find(name);
+        return found == reporter.times.end() ? -1.0 : found->second;
+    };
+    const char* verdict[] = {"OVER", "ok"};
+    double memset = time("MemsetBound/1");
+    const struct {
+        const char *label, *name;
+    } largest[] = {{"unchanged layout", "BuildMesh/1"}, {"with triangles", "BuildMeshAndTriangles/1"}};
+    for (const auto& build : largest) {
+        double t = time(build.name);
+        if (t < 0 || memset <= 0) continue;
+        std::printf("BuildModelMesh largest, %-16s %7.1f us, memset %6.1f us: ratio %.2f (bound %.1f) %s\n",
+                    build.label, t, memset, t / memset, RatioBound, verdict[t / memset <= RatioBound]);
+    }
+    for (const char* name : {"BuildMesh/0", "BuildMeshAndTriangles/0"}) {
+        double t = time(name);
+        if (t < 0) continue;
+        std::printf("BuildModelMesh default %-24s %6.1f us: ratio %.2f to %.0f us %s\n", name, t,
+                    t / DefaultBoundMicroseconds, DefaultBoundMicroseconds,
+                    verdict[t <= DefaultBoundMicroseconds]);
     }
     benchmark::Shutdown();
     return 0;

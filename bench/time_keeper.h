@@ -12,15 +12,26 @@ class TimeKeepingReporter : public benchmark::ConsoleReporter {
    public:
     enum Clock { RealTime, ProcessorTime };
     explicit TimeKeepingReporter(Clock clock = RealTime) : clock_(clock) {}
+    // A benchmark run several times is kept by the median of its runs (steadier on a shared
+    // machine than any single run); one run once is kept as it is.
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] =
-                    clock_ == RealTime ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            double time = clock_ == RealTime ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+            if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
+                times[run.benchmark_name()] = time;
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                times[NameWithoutRepetitions(run.run_name)] = time;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
 
    private:
+    // "BuildMesh/1" for "BuildMesh/1/repeats:5".
+    static std::string NameWithoutRepetitions(benchmark::BenchmarkName name) {
+        name.repetitions.clear();
+        return name.str();
+    }
     Clock clock_;
 };

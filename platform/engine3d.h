@@ -136,7 +136,9 @@ ObjectInfo3D dxDescribeObject(Object3D object);
 // but never drawn. A mesh whose indices reach past its vertices is not drawn.
 Object3D dxCreateMesh(WindowRecord& screen, int vertexCount, int indexCount, uint32_t format);
 // Buffers of new sizes, to be written whole (what they hold before is left over or zero);
-// texture, material, drawing modes and place in the graph stay.
+// texture, material, drawing modes and place in the graph stay. An index buffer of the size it
+// had keeps its indices, their check and the device's copy until it is unlocked again, so a
+// caller whose triangles are unchanged need not write them anew.
 void dxReallocateMesh(Object3D mesh, int vertexCount, int indexCount, uint32_t format);
 // The whole vertex buffer (vertexCount × 36 bytes) or index buffer, to be written until unlocked.
 void* dxLockVertexBuffer(Object3D mesh);

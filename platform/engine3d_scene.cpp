@@ -369,15 +369,20 @@ void dxReallocateMesh(Object3D mesh, int vertexCount, int indexCount, uint32_t f
     if (!node || format != VertexFormatPositionNormalDiffuseUv) return;
     MeshData& m = node->mesh;
     m.vertexCount = std::max(vertexCount, 0);
-    m.indexCount = std::max(indexCount, 0);
-    // The program writes the whole buffers after every reallocation, so memory of the same size
-    // is reused as it is instead of being cleared first.
+    // The program writes the whole vertex buffer after every reallocation, so memory of the
+    // same size is reused as it is instead of being cleared first.
     m.vertices.resize(size_t(m.vertexCount) * VertexSize);
-    m.indices.resize(size_t(m.indexCount));
-    // The old indices are about to be overwritten: until the new ones are unlocked and checked,
-    // the mesh counts as reaching past its vertices and is not drawn.
-    m.maxIndex = std::numeric_limits<int>::max();
-    m.verticesChanged = m.indicesChanged = true;
+    m.verticesChanged = true;
+    // Indices of an unchanged count stay as they are, checked and uploaded, until the next
+    // unlock checks what was written. The draw compares the largest with the new vertex count.
+    if (std::max(indexCount, 0) != m.indexCount) {
+        m.indexCount = std::max(indexCount, 0);
+        m.indices.resize(size_t(m.indexCount));
+        // Until the new indices are unlocked and checked, the mesh counts as reaching past
+        // its vertices and is not drawn.
+        m.maxIndex = std::numeric_limits<int>::max();
+        m.indicesChanged = true;
+    }
     NoteSceneChange();
 }
 
@@ -403,6 +408,10 @@ void dxUnlockVertexBuffer(Object3D mesh) {
 // signed 16-bit lanes, so the indices are shifted into the signed range for the loop to vectorise.
 static int32_t LargestIndex(const std::vector<uint16_t>& indices) {
     if (indices.empty()) return -1;
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) return LargestIndexWide(indices.data(), indices.size());
+#endif
     int16_t largest = INT16_MIN;
     for (uint16_t index : indices) {
         int16_t shifted = int16_t(index ^ 0x8000u);

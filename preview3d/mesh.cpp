@@ -3,6 +3,7 @@
 // ring joined to the first). Rebuilt whole after every change of the design.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -14,6 +15,7 @@
 #include "model/state.h"
 #include "model/windows.h"
 #include "preview3d/preview3d.h"
+#include "preview3d/mesh_rings.h"
 
 int32_t VerticesPerRing = 0;
 int32_t MeshVertexCount = 0;
@@ -23,6 +25,24 @@ uint16_t* MeshIndices = nullptr;
 int32_t RingBaseVertex = 0;
 int32_t MeshIndexPos = 0;
 float ModelHeight = 0;
+
+namespace {
+
+int32_t LaneLimitOfTests = RingLaneLimit;
+
+}  // namespace
+
+int32_t MeshRingLanes() {
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && LaneLimitOfTests >= 8) return 8;
+#endif
+    return 4;
+}
+
+void LimitMeshRingLanes(int32_t lanes) {
+    LaneLimitOfTests = lanes;
+}
 
 namespace {
 
@@ -68,22 +88,60 @@ void WriteVertex(MeshVertex& out, float x, float y, float z, float u, float v) {
     out = {x, y, z, x / scale, y / scale, z / scale, WhiteDiffuse, u, v};
 }
 
+// Rings four lanes wide; see mesh_rings.h.
+struct FourLanes {
+    using Lanes = FloatLanes4;
+#if defined(__SSE2__)
+    // Four whole vertices: the normals, then two 4 × 4 transposes that turn the lanes into each
+    // vertex's first eight fields, written as two 16-byte stores.
+    static void Store(MeshVertex* out, Lanes x, Lanes y, Lanes z, Lanes u, float v) {
+        float* o = reinterpret_cast<float*>(out);
+        const __m128 px = x, py = y, pz = z;
+        const __m128 diffuse = _mm_castsi128_ps(_mm_set1_epi32(int(WhiteDiffuse)));
+        // A position shorter than 0.0001 (squared: 1e-8) keeps its length.
+        const __m128 shortest = _mm_set1_ps(1e-8f), one = _mm_set1_ps(1.0f);
+        const __m128 half = _mm_set1_ps(0.5f), threeHalves = _mm_set1_ps(1.5f);
+        __m128 square =
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(px, px), _mm_mul_ps(py, py)), _mm_mul_ps(pz, pz));
+        // The estimate of 1 / length refined by one Newton step is good to a few units in the
+        // last place of a float, far finer than lighting can show.
+        __m128 inverse = _mm_rsqrt_ps(square);
+        inverse = _mm_mul_ps(
+            inverse, _mm_sub_ps(threeHalves, _mm_mul_ps(_mm_mul_ps(half, square),
+                                                        _mm_mul_ps(inverse, inverse))));
+        __m128 longEnough = _mm_cmpge_ps(square, shortest);
+        inverse = _mm_or_ps(_mm_and_ps(longEnough, inverse), _mm_andnot_ps(longEnough, one));
+        __m128 a0 = px, a1 = py, a2 = pz, a3 = _mm_mul_ps(px, inverse);
+        __m128 b0 = _mm_mul_ps(py, inverse), b1 = _mm_mul_ps(pz, inverse), b2 = diffuse, b3 = u;
+        _MM_TRANSPOSE4_PS(a0, a1, a2, a3);
+        _MM_TRANSPOSE4_PS(b0, b1, b2, b3);
+        const __m128 fields[4][2] = {{a0, b0}, {a1, b1}, {a2, b2}, {a3, b3}};
+        for (int k = 0; k < 4; ++k) {
+            _mm_storeu_ps(o + 9 * k, fields[k][0]);
+            _mm_storeu_ps(o + 9 * k + 4, fields[k][1]);
+            o[9 * k + 8] = v;
+        }
+    }
+#else
+    static void Store(MeshVertex* out, Lanes x, Lanes y, Lanes z, Lanes u, float v) {
+        for (int k = 0; k < 4; ++k) WriteVertex(out[k], x[k], y[k], z[k], u[k], v);
+    }
+#endif
+};
+
 // Per-position values of a ring that do not change from row to row, made once for the rings of
-// a build instead of once per vertex, and the columns of the ring being written. The ring is
-// computed column by column (x of every vertex, then y, ...) so the compiler can work on several
-// vertices at once.
+// a build instead of once per vertex. Every column holds whole groups of the widest lanes, so
+// the last group of a ring reads defined values past the ring's end.
 struct RingTables {
     int32_t mode = -1, count = -1, span = -1, petals = 0;
     std::vector<int32_t> sourceRow;  // petal: outline row of vertex j
     std::vector<float> heightShare;  // |cos| of the position's angle
     std::vector<float> cosTheta, sinTheta;
-    std::vector<uint8_t> absX, absZ;  // polygon: the quarter turn takes that radius's size
+    std::vector<uint32_t> absX, absZ;  // polygon: all ones where the quarter turn takes the size
     std::vector<float> u;
     // The outline rows of the ring, one column per pair and coordinate.
     std::vector<float> sectionX[4], sectionZ[4];
     int64_t sectionsOfBuild = -1;
-    // The position columns of the ring being written.
-    std::vector<float> x, y, z;
 };
 RingTables Tables;
 int64_t BuildSerial = 0;  // advanced by every build, so each reads the outline afresh
@@ -98,15 +156,14 @@ RingTables& TablesFor(int32_t count) {
         t.span = span;
         t.petals = PetalCount;
         t.sectionsOfBuild = -1;
-        size_t n = size_t(count) + 1;
-        for (auto* column : {&t.heightShare, &t.cosTheta, &t.sinTheta, &t.u, &t.x, &t.y, &t.z})
-            column->assign(n, 0);
-        t.sourceRow.assign(n, 0);
-        t.absX.assign(n, 0);
-        t.absZ.assign(n, 0);
+        size_t padded = (size_t(count) + RingLaneLimit) / RingLaneLimit * RingLaneLimit;
+        for (auto* column : {&t.heightShare, &t.cosTheta, &t.sinTheta, &t.u}) column->assign(padded, 0);
+        t.sourceRow.assign(padded, 0);
+        t.absX.assign(padded, 0);
+        t.absZ.assign(padded, 0);
         for (int p = 0; p < 4; ++p) {
-            t.sectionX[p].assign(n, 0);
-            t.sectionZ[p].assign(n, 0);
+            t.sectionX[p].assign(padded, 0);
+            t.sectionZ[p].assign(padded, 0);
         }
         for (int32_t j = 0; j <= count; ++j) {
             t.u[j] = float(j) / float(count);
@@ -125,8 +182,8 @@ RingTables& TablesFor(int32_t count) {
                 // Which radius loses its sign depends on the quarter turn the vertex lies in;
                 // the closing vertex takes the first quarter's.
                 int quarter = j == count ? 0 : a < 90 ? 0 : a < 180 ? 1 : a < 270 ? 2 : 3;
-                t.absX[j] = quarter <= 1;
-                t.absZ[j] = quarter == 1 || quarter == 2;
+                t.absX[j] = quarter <= 1 ? ~0u : 0u;
+                t.absZ[j] = quarter == 1 || quarter == 2 ? ~0u : 0u;
             }
         }
     }
@@ -141,84 +198,6 @@ RingTables& TablesFor(int32_t count) {
         t.sectionsOfBuild = Building ? BuildSerial : -1;
     }
     return t;
-}
-
-// A coordinate of the square blank: beyond ±limit it is cut back to the blank's side.
-float LimitToBlank(float value, float limit) {
-    return std::min(std::max(value, -limit), limit);
-}
-
-// The columns of a petal ring: the outline's pairs blended and scaled by the profile radii, the
-// heights between the front and the side profile.
-void PetalColumns(int32_t n, const float* __restrict xa, const float* __restrict za,
-                  const float* __restrict xb, const float* __restrict zb,
-                  const float* __restrict share, float fx, float fz, float yf, float ys,
-                  float blend, float* __restrict x, float* __restrict y, float* __restrict z) {
-    for (int32_t j = 0; j < n; ++j) {
-        x[j] = fx * (xa[j] + (xb[j] - xa[j]) * blend);
-        z[j] = fz * (za[j] + (zb[j] - za[j]) * blend);
-        y[j] = yf - share[j] * (yf - ys);
-    }
-}
-
-void LimitColumnsToBlank(int32_t n, float limit, float* __restrict x, float* __restrict z) {
-    for (int32_t j = 0; j < n; ++j) {
-        x[j] = LimitToBlank(x[j], limit);
-        z[j] = LimitToBlank(z[j], limit);
-    }
-}
-
-#if defined(__SSE2__)
-// Four whole vertices from their positions and u: the normals, then two 4 × 4 transposes that
-// turn the columns into each vertex's first eight fields, written as two 16-byte stores.
-inline void StoreFour(float* o, __m128 px, __m128 py, __m128 pz, __m128 u, float v) {
-    const __m128 diffuse = _mm_castsi128_ps(_mm_set1_epi32(int(WhiteDiffuse)));
-    // A position shorter than 0.0001 (squared: 1e-8) keeps its length.
-    const __m128 shortest = _mm_set1_ps(1e-8f), one = _mm_set1_ps(1.0f);
-    const __m128 half = _mm_set1_ps(0.5f), threeHalves = _mm_set1_ps(1.5f);
-    __m128 square =
-        _mm_add_ps(_mm_add_ps(_mm_mul_ps(px, px), _mm_mul_ps(py, py)), _mm_mul_ps(pz, pz));
-    // The estimate of 1 / length refined by one Newton step is good to a few units in the last
-    // place of a float, far finer than lighting can show.
-    __m128 inverse = _mm_rsqrt_ps(square);
-    inverse = _mm_mul_ps(
-        inverse, _mm_sub_ps(threeHalves,
-                            _mm_mul_ps(_mm_mul_ps(half, square), _mm_mul_ps(inverse, inverse))));
-    __m128 longEnough = _mm_cmpge_ps(square, shortest);
-    inverse = _mm_or_ps(_mm_and_ps(longEnough, inverse), _mm_andnot_ps(longEnough, one));
-    __m128 a0 = px, a1 = py, a2 = pz, a3 = _mm_mul_ps(px, inverse);
-    __m128 b0 = _mm_mul_ps(py, inverse), b1 = _mm_mul_ps(pz, inverse), b2 = diffuse, b3 = u;
-    _MM_TRANSPOSE4_PS(a0, a1, a2, a3);
-    _MM_TRANSPOSE4_PS(b0, b1, b2, b3);
-    _mm_storeu_ps(o + 0, a0);
-    _mm_storeu_ps(o + 4, b0);
-    o[8] = v;
-    _mm_storeu_ps(o + 9, a1);
-    _mm_storeu_ps(o + 13, b1);
-    o[17] = v;
-    _mm_storeu_ps(o + 18, a2);
-    _mm_storeu_ps(o + 22, b2);
-    o[26] = v;
-    _mm_storeu_ps(o + 27, a3);
-    _mm_storeu_ps(o + 31, b3);
-    o[35] = v;
-}
-#endif
-
-// The vertices of a ring from its position columns: normals, the white diffuse value, u from
-// the tables and one v for the whole ring.
-void StoreRing(const RingTables& t, MeshVertex* out, int32_t n, float v) {
-    const float* x = t.x.data();
-    const float* y = t.y.data();
-    const float* z = t.z.data();
-    const float* u = t.u.data();
-    int32_t j = 0;
-#if defined(__SSE2__)
-    for (; j + 4 <= n; j += 4)
-        StoreFour(reinterpret_cast<float*>(out + j), _mm_loadu_ps(x + j), _mm_loadu_ps(y + j),
-                  _mm_loadu_ps(z + j), _mm_loadu_ps(u + j), v);
-#endif
-    for (; j < n; ++j) WriteVertex(out[j], x[j], y[j], z[j], u[j], v);
 }
 
 // Index offsets of a strip from its current ring, kept for the strips of a build: a strip is
@@ -251,7 +230,31 @@ void WriteTriangle(uint16_t a, uint16_t b, uint16_t c) {
     MeshIndexPos += 3;
 }
 
+// What the triangles of a build depend on: the mesh they are written into, the ring size, the
+// rows of every block and the centre hole.
+struct IndexLayout {
+    int32_t mesh = 0, ring = -1, blocks = -1, hole = -1, indexCount = -1;
+    int32_t rows[OutlineBlocks] = {};
+    bool operator==(const IndexLayout&) const = default;
+};
+IndexLayout WrittenIndices;  // the triangles ModelMesh holds
+
+IndexLayout CurrentIndexLayout(int32_t ring) {
+    IndexLayout layout;
+    layout.mesh = ModelMesh.id;
+    layout.ring = ring;
+    layout.blocks = UsedBlocks();
+    layout.hole = CenterHole != 0;
+    layout.indexCount = MeshIndexCount;
+    for (int32_t b = 0; b < layout.blocks; ++b) layout.rows[b] = UsedRows(b);
+    return layout;
+}
+
 }  // namespace
+
+void ForgetMeshTriangles() {
+    WrittenIndices = IndexLayout{};
+}
 
 MeshCounts ComputeMeshCounts() {
     MeshCounts counts{0, 0, 0, 0};
@@ -287,36 +290,57 @@ void WriteProfileRing(int32_t block, int32_t row, int32_t base, int32_t count, f
     const DotPoint& front = OutlinePoints[row][block][OutlineFrontRight];
     const DotPoint& side = OutlinePoints[row][block][OutlineSideRight];
     const float rf = front.x, yf = front.y, rs = side.x, ys = side.y;
-    const float limit = WoodRadius * float(PixelsPerInch) * 0.3175f;
-    RingTables& t = TablesFor(count);
-    const int32_t n = count + 1;
-    float* x = t.x.data();
-    float* y = t.y.data();
-    float* z = t.z.data();
-    const float* share = t.heightShare.data();
-    float v;
+    const RingTables& t = TablesFor(count);
+    // Only the fields of the ring's kind are set: clearing the whole record for every ring
+    // cost more than writing some of its vertices.
+    ProfileRing ring;
+    ring.out = MeshVertices + base;
+    ring.n = count + 1;
+#if defined(__x86_64__)
+    const bool wide = MeshRingLanes() == 8;
+#endif
+    ring.u = t.u.data();
+    ring.share = t.heightShare.data();
+    ring.limit = WoodRadius * float(PixelsPerInch) * 0.3175f;
 
     if (TopViewMode == TopViewPetal) {
         // A design without height would give no finite texture row; it then takes the first.
-        v = DesignHeight != 0 ? 1.0f - ys / (MillimetresPerPixel * float(DesignHeight)) : 1.0f;
+        ring.v = DesignHeight != 0 ? 1.0f - ys / (MillimetresPerPixel * float(DesignHeight)) : 1.0f;
+        ring.flatSides = AllowFlatSides == 1;
+        ring.xa = t.sectionX[sectionA].data();
+        ring.za = t.sectionZ[sectionA].data();
+        ring.xb = t.sectionX[sectionB].data();
+        ring.zb = t.sectionZ[sectionB].data();
         // The outline is held in units in which 100 stands for the profile radius.
-        PetalColumns(n, t.sectionX[sectionA].data(), t.sectionZ[sectionA].data(),
-                     t.sectionX[sectionB].data(), t.sectionZ[sectionB].data(), share, rf / 100.0f,
-                     rs / 100.0f, yf, ys, blend, x, y, z);
-        if (AllowFlatSides == 1) LimitColumnsToBlank(n, limit, x, z);
+        ring.frontScale = rf / 100.0f;
+        ring.sideScale = rs / 100.0f;
+        ring.top = yf;
+        ring.rise = yf - ys;
+        ring.blend = blend;
+        ring.blends = sectionA != sectionB;
+#if defined(__x86_64__)
+        if (wide) return WritePetalRingWide(ring);
+#endif
+        WritePetalRingLanes<FourLanes>(ring);
     } else {
         float bottom = OutlinePoints[0][0][OutlineSideRight].y;
-        v = ModelHeight != 0.0f ? 1.0f - (ys - bottom) / ModelHeight : 1.0f;
-        const float absRs = std::fabs(rs), absRf = std::fabs(rf);
-        for (int32_t j = 0; j < n; ++j) {
-            float sx = t.absX[j] ? absRs : rs;
-            float sz = t.absZ[j] ? absRf : rf;
-            x[j] = LimitToBlank(sx * t.cosTheta[j], limit);
-            z[j] = LimitToBlank(sz * t.sinTheta[j], limit);
-            y[j] = ys - share[j] * (ys - yf);
-        }
+        ring.v = ModelHeight != 0.0f ? 1.0f - (ys - bottom) / ModelHeight : 1.0f;
+        ring.flatSides = true;
+        ring.cosTheta = t.cosTheta.data();
+        ring.sinTheta = t.sinTheta.data();
+        ring.absX = t.absX.data();
+        ring.absZ = t.absZ.data();
+        ring.sideRadius = rs;
+        ring.frontRadius = rf;
+        ring.absSide = std::fabs(rs);
+        ring.absFront = std::fabs(rf);
+        ring.top = ys;
+        ring.rise = ys - yf;
+#if defined(__x86_64__)
+        if (wide) return WritePolygonRingWide(ring);
+#endif
+        WritePolygonRingLanes<FourLanes>(ring);
     }
-    StoreRing(t, MeshVertices + base, n, v);
 }
 
 void WriteBottomCap(int32_t ring, int32_t axis, int32_t count) {
@@ -334,6 +358,13 @@ void WriteRingStrip(int32_t current, int32_t previous, int32_t count) {
     uint16_t* out = MeshIndices + MeshIndexPos;
     const uint16_t* offsets = pattern.offsets.data();
     const uint16_t first = uint16_t(current);
+#if defined(__x86_64__)
+    if (MeshRingLanes() == 8) {
+        WriteStripIndicesWide(out, offsets, 6 * count, first);
+        MeshIndexPos += 6 * count;
+        return;
+    }
+#endif
     for (int32_t k = 0; k < 6 * count; ++k) out[k] = uint16_t(first + offsets[k]);
     MeshIndexPos += 6 * count;
 }
@@ -358,15 +389,21 @@ void BuildModelMesh() {
     } else {
         ModelMesh = dxCreateMesh(PreviewScreen, MeshVertexCount, MeshIndexCount,
                                  VertexFormatPositionNormalDiffuseUv);
+        ForgetMeshTriangles();
         dxLoadObjectTexture(ModelMesh, 0, GetStartPath() + DefaultTextureFile, 0);
         dxAddChildObject(ModelFrame, ModelMesh);
         MeshCreated = 1;
     }
 
+    // The triangles depend only on the layout of the rings; when the mesh already holds those
+    // of this layout (every drag step and most edits), they are neither written nor handed to
+    // the device again.
+    IndexLayout layout = CurrentIndexLayout(r);
+    const bool writeIndices = !(layout == WrittenIndices);
     MeshVertices = static_cast<MeshVertex*>(dxLockVertexBuffer(ModelMesh));
-    MeshIndices = dxLockIndexBuffer(ModelMesh);
+    MeshIndices = writeIndices ? dxLockIndexBuffer(ModelMesh) : nullptr;
     RingBaseVertex = 0;
-    MeshIndexPos = 0;
+    MeshIndexPos = writeIndices ? 0 : MeshIndexCount;
 
     ComputeDesignExtents();
     ModelHeight = float(DesignHeight - DesignMinHeight) * MillimetresPerPixel;
@@ -375,10 +412,13 @@ void BuildModelMesh() {
     int32_t blocks = UsedBlocks();
     ++BuildSerial;
     Building = true;
-    if (MeshVertices && MeshIndices && r > 0) {
+    if (MeshVertices && (MeshIndices || !writeIndices) && r > 0) {
         for (int32_t b = 0; b < blocks; ++b) {
             int32_t s = UsedRows(b);
             bool last = b == blocks - 1;
+            // The block's profile rows lie a table row apart; asking for them all now keeps
+            // every ring from waiting for its own.
+            for (int32_t row = 0; row <= s; ++row) __builtin_prefetch(&OutlinePoints[row][b][0]);
             if (b == 0 && !hole) {
                 WriteAxisRing(RingBaseVertex, OutlinePoints[0][0][OutlineSideRight].y, r);
                 RingBaseVertex += r;
@@ -395,23 +435,27 @@ void BuildModelMesh() {
 
             WriteProfileRing(b, 0, RingBaseVertex, r, blendOf(0), a, sectionB);
             RingBaseVertex += r + 1;
-            if (b == 0 && !hole)
+            if (b == 0 && !hole && writeIndices)
                 WriteBottomCap(RingBaseVertex - r - 1, RingBaseVertex - 2 * r - 1, r);
             for (int32_t row = 1; row <= s; ++row) {
                 WriteProfileRing(b, row, RingBaseVertex, r, blendOf(row), a, sectionB);
                 RingBaseVertex += r + 1;
-                WriteRingStrip(RingBaseVertex - r - 1, RingBaseVertex - 2 * r - 2, r);
+                if (writeIndices) WriteRingStrip(RingBaseVertex - r - 1, RingBaseVertex - 2 * r - 2, r);
             }
             if (last && !hole) {
                 WriteAxisRing(RingBaseVertex, OutlinePoints[s][b][OutlineSideRight].y, r);
-                WriteTopCap(RingBaseVertex, RingBaseVertex - r - 1, r);
+                if (writeIndices) WriteTopCap(RingBaseVertex, RingBaseVertex - r - 1, r);
             }
         }
-        if (hole) WriteClosingStrip(0, RingBaseVertex - r - 1, r);
+        if (hole && writeIndices) WriteClosingStrip(0, RingBaseVertex - r - 1, r);
     }
     Building = false;
 
-    dxUnlockIndexBuffer(ModelMesh);
+    if (writeIndices) {
+        dxUnlockIndexBuffer(ModelMesh);
+        // Only a complete write counts as the mesh's triangles.
+        WrittenIndices = MeshIndices && MeshVertices ? layout : IndexLayout{};
+    }
     dxUnlockVertexBuffer(ModelMesh);
     MeshVertices = nullptr;
     MeshIndices = nullptr;

@@ -96,6 +96,14 @@ extern int32_t RingBaseVertex;
 extern int32_t MeshIndexPos;
 extern float ModelHeight;  // millimetres
 
+// Lanes the rings are written with: 8 where the processor has AVX2, else 4. Both give the same
+// vertices; tests limit the lanes to 4 to compare the two.
+int32_t MeshRingLanes();
+void LimitMeshRingLanes(int32_t lanes);
+
+// The next build writes the mesh's triangles even when their layout is unchanged.
+void ForgetMeshTriangles();
+
 // The sizes a build of the current design gives its mesh.
 struct MeshCounts {
     int32_t ringSize;    // R, after fitting the limits

@@ -205,6 +205,40 @@ TEST_F(EngineTest, TrianglesWoundAsTheProgramsMeshFaceTheViewer) {
     EXPECT_EQ(Show().CountDifferentFrom(Background), 0);
 }
 
+TEST_F(EngineTest, NewBuffersOfTheSameIndexCountKeepTheirTriangles) {
+    std::vector<TestVertex> corners = {{-1, 1, 0, 0, 0, -1, 0xFFFFFFFF, 0, 0},
+                                       {1, 1, 0, 0, 0, -1, 0xFFFFFFFF, 0, 0},
+                                       {-1, -1, 0, 0, 0, -1, 0xFFFFFFFF, 0, 0},
+                                       {1, -1, 0, 0, 0, -1, 0xFFFFFFFF, 0, 0}};
+    Object3D mesh = Mesh({corners[0], corners[1], corners[2]}, {0, 1, 2});
+    dxEnableObjectLighting(mesh, 0);
+    int drawn = Show().CountDifferentFrom(Background);
+    ASSERT_GT(drawn, 1000);
+    auto writeVertices = [&](int count) {
+        std::memcpy(dxLockVertexBuffer(mesh), corners.data(), size_t(count) * 36);
+        dxUnlockVertexBuffer(mesh);
+    };
+    // More vertices, the same three indices: only the vertices are written and the triangle is
+    // drawn from the indices it had.
+    dxReallocateMesh(mesh, 4, 3, VertexFormatPositionNormalDiffuseUv);
+    writeVertices(4);
+    EXPECT_EQ(std::vector<uint16_t>(dxLockIndexBuffer(mesh), dxLockIndexBuffer(mesh) + 3),
+              (std::vector<uint16_t>{0, 1, 2}));
+    EXPECT_EQ(Show().CountDifferentFrom(Background), drawn);
+    // Fewer vertices than the kept indices reach: not drawn.
+    dxReallocateMesh(mesh, 2, 3, VertexFormatPositionNormalDiffuseUv);
+    writeVertices(2);
+    EXPECT_EQ(Show().CountDifferentFrom(Background), 0);
+    // Another index count: nothing is drawn until the new indices are written and checked.
+    dxReallocateMesh(mesh, 4, 6, VertexFormatPositionNormalDiffuseUv);
+    writeVertices(4);
+    EXPECT_EQ(Show().CountDifferentFrom(Background), 0);
+    const uint16_t square[6] = {0, 1, 2, 1, 3, 2};
+    std::memcpy(dxLockIndexBuffer(mesh), square, sizeof square);
+    dxUnlockIndexBuffer(mesh);
+    EXPECT_GT(Show().CountDifferentFrom(Background), drawn);
+}
+
 TEST_F(EngineTest, LitSphereIsBrighterOnTheKeyLightSide) {
     Object3D light = dxCreateLight(Screen, LightPoint, 0);
     dxPositionObject(light, -6, 0, -4);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -360,3 +361,89 @@ TEST_F(MeshTest, TheFirstBuildMakesTheMeshAndLaterBuildsKeepWhatWasSet) {
 }
 
 }  // namespace
+
+// The bytes of the built mesh's vertex and index buffers.
+std::vector<uint8_t> VertexBytes() {
+    const auto* bytes = static_cast<const uint8_t*>(dxLockVertexBuffer(ModelMesh));
+    return {bytes, bytes + size_t(MeshVertexCount) * sizeof(MeshVertex)};
+}
+std::vector<uint16_t> IndexValues() {
+    const uint16_t* indices = Indices();
+    return {indices, indices + MeshIndexCount};
+}
+
+TEST_F(SmallMeshTest, EveryLaneWidthWritesTheSameVertices) {
+    LimitMeshRingLanes(8);
+    if (MeshRingLanes() == 4) GTEST_SKIP() << "this processor writes rings four lanes wide only";
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    // Rings of 9 vertices (a group of eight and one overlapping it), of 5 (less than one group),
+    // of 65 with blends and of 7 with flat sides.
+    const Case cases[] = {
+        {"petal of 8", [] {}},
+        {"polygon of 4 corners", [] { TopViewMode = TopViewPolygon; }},
+        {"petal of 64 blending into a polygon kind",
+         [] {
+             PetalCount = 32;
+             DesignBlocks[1].crossSectionType = 5;
+             FillCircleSection(0, 64);
+             FillCircleSection(3, 64);
+         }},
+        {"polygon of 6 with flat sides",
+         [] {
+             TopViewMode = TopViewPolygon;
+             PetalCount = 6;
+             AllowFlatSides = 1;
+             WoodRadius = 0.5f;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        LimitMeshRingLanes(4);
+        BuildModelMesh();
+        std::vector<uint8_t> narrow = VertexBytes();
+        LimitMeshRingLanes(8);
+        BuildModelMesh();
+        EXPECT_EQ(VertexBytes(), narrow);
+    }
+}
+
+TEST_F(SmallMeshTest, KeptTrianglesAreThoseAFreshBuildWrites) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    // Each change is made after a first build; the next build may keep the mesh's triangles
+    // (the layout is unchanged) or must write new ones (it changed, even at the same count).
+    const Case cases[] = {
+        {"a dot moved", [] { OutlinePoints[1][0][OutlineFrontRight].x += 3; }},
+        {"one block of four rows in place of two of two", [] {
+             BlockCount = 1;
+             DesignBlocks[0].profileSegments = 4;
+             for (int r = 0; r <= 4; ++r)
+                 OutlinePoints[r][0][OutlineSideRight] = {12, 30.0f * float(r)};
+         }},
+        {"a centre hole", [] { CenterHole = 1; }},
+        {"a larger ring", [] { PetalCount = 5; }},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        BuildModelMesh();
+        c.change();
+        BuildModelMesh();
+        std::vector<uint16_t> built = IndexValues();
+        EXPECT_EQ(MeshIndexPos, MeshIndexCount);
+        ForgetMeshTriangles();
+        BuildModelMesh();
+        EXPECT_EQ(built, IndexValues());
+    }
+}
