@@ -8,11 +8,20 @@
 #include <cstdint>
 
 uint16_t LargestIndexWide(const uint16_t* indices, size_t count) {
-    __m256i largest = _mm256_setzero_si256();
+    // Four running maxima keep four loads in flight.
+    __m256i m0 = _mm256_setzero_si256(), m1 = m0, m2 = m0, m3 = m0;
+    auto at = [&](size_t k) {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(indices + k));
+    };
     size_t k = 0;
-    for (; k + 16 <= count; k += 16)
-        largest = _mm256_max_epu16(
-            largest, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(indices + k)));
+    for (; k + 64 <= count; k += 64) {
+        m0 = _mm256_max_epu16(m0, at(k));
+        m1 = _mm256_max_epu16(m1, at(k + 16));
+        m2 = _mm256_max_epu16(m2, at(k + 32));
+        m3 = _mm256_max_epu16(m3, at(k + 48));
+    }
+    for (; k + 16 <= count; k += 16) m0 = _mm256_max_epu16(m0, at(k));
+    __m256i largest = _mm256_max_epu16(_mm256_max_epu16(m0, m1), _mm256_max_epu16(m2, m3));
     __m128i half = _mm_max_epu16(_mm256_castsi256_si128(largest),
                                  _mm256_extracti128_si256(largest, 1));
     alignas(16) uint16_t lanes[8];

@@ -200,6 +200,35 @@ RingTables& TablesFor(int32_t count) {
     return t;
 }
 
+// What every ring of a build shares, made once a build (and afresh for a ring written outside
+// one): within a build none of it changes from ring to ring.
+struct RingSetting {
+    int64_t build = -1;
+    int32_t count = -1;
+    const RingTables* tables = nullptr;
+    float limit = 0;          // half the side of the square blank
+    bool hasHeight = false;   // petal texture rows: the design has a height...
+    float textureHeight = 0;  // ... of this many millimetres
+    float bottom = 0;         // polygon texture rows: the bottom of the model
+    bool flatSides = false, wide = false;
+};
+RingSetting Setting;
+
+const RingSetting& SettingFor(int32_t count) {
+    RingSetting& s = Setting;
+    if (Building && s.build == BuildSerial && s.count == count) return s;
+    s.tables = &TablesFor(count);
+    s.build = Building ? BuildSerial : -1;
+    s.count = count;
+    s.limit = WoodRadius * float(PixelsPerInch) * 0.3175f;
+    s.hasHeight = DesignHeight != 0;
+    s.textureHeight = MillimetresPerPixel * float(DesignHeight);
+    s.bottom = OutlinePoints[0][0][OutlineSideRight].y;
+    s.flatSides = AllowFlatSides == 1;
+    s.wide = MeshRingLanes() == 8;
+    return s;
+}
+
 // Index offsets of a strip from its current ring, kept for the strips of a build: a strip is
 // then one add over the whole row of indices (arithmetic modulo 2^16 gives the right vertex
 // numbers, which all lie below 65,536).
@@ -290,23 +319,21 @@ void WriteProfileRing(int32_t block, int32_t row, int32_t base, int32_t count, f
     const DotPoint& front = OutlinePoints[row][block][OutlineFrontRight];
     const DotPoint& side = OutlinePoints[row][block][OutlineSideRight];
     const float rf = front.x, yf = front.y, rs = side.x, ys = side.y;
-    const RingTables& t = TablesFor(count);
+    const RingSetting& setting = SettingFor(count);
+    const RingTables& t = *setting.tables;
     // Only the fields of the ring's kind are set: clearing the whole record for every ring
     // cost more than writing some of its vertices.
     ProfileRing ring;
     ring.out = MeshVertices + base;
     ring.n = count + 1;
-#if defined(__x86_64__)
-    const bool wide = MeshRingLanes() == 8;
-#endif
     ring.u = t.u.data();
     ring.share = t.heightShare.data();
-    ring.limit = WoodRadius * float(PixelsPerInch) * 0.3175f;
+    ring.limit = setting.limit;
 
     if (TopViewMode == TopViewPetal) {
         // A design without height would give no finite texture row; it then takes the first.
-        ring.v = DesignHeight != 0 ? 1.0f - ys / (MillimetresPerPixel * float(DesignHeight)) : 1.0f;
-        ring.flatSides = AllowFlatSides == 1;
+        ring.v = setting.hasHeight ? 1.0f - ys / setting.textureHeight : 1.0f;
+        ring.flatSides = setting.flatSides;
         ring.xa = t.sectionX[sectionA].data();
         ring.za = t.sectionZ[sectionA].data();
         ring.xb = t.sectionX[sectionB].data();
@@ -319,12 +346,11 @@ void WriteProfileRing(int32_t block, int32_t row, int32_t base, int32_t count, f
         ring.blend = blend;
         ring.blends = sectionA != sectionB;
 #if defined(__x86_64__)
-        if (wide) return WritePetalRingWide(ring);
+        if (setting.wide) return WritePetalRingWide(ring);
 #endif
         WritePetalRingLanes<FourLanes>(ring);
     } else {
-        float bottom = OutlinePoints[0][0][OutlineSideRight].y;
-        ring.v = ModelHeight != 0.0f ? 1.0f - (ys - bottom) / ModelHeight : 1.0f;
+        ring.v = ModelHeight != 0.0f ? 1.0f - (ys - setting.bottom) / ModelHeight : 1.0f;
         ring.flatSides = true;
         ring.cosTheta = t.cosTheta.data();
         ring.sinTheta = t.sinTheta.data();
@@ -337,7 +363,7 @@ void WriteProfileRing(int32_t block, int32_t row, int32_t base, int32_t count, f
         ring.top = ys;
         ring.rise = ys - yf;
 #if defined(__x86_64__)
-        if (wide) return WritePolygonRingWide(ring);
+        if (setting.wide) return WritePolygonRingWide(ring);
 #endif
         WritePolygonRingLanes<FourLanes>(ring);
     }
