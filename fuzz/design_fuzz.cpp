@@ -3,11 +3,8 @@
 #include "fuzz/fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ResetProgramState();
-    TextFile file;
-    if (!OpenInput(file, data, size) || !file.handle) return 0;
-    int32_t version = ReadDesignFile(file);
-    CloseFile(file);
+    int32_t version = 0;
+    if (!ReadInput(data, size, [&](TextFile& file) { version = ReadDesignFile(file); })) return 0;
     ResetLoadedCrossSection(version == 1 ? LoadDesignVersion1 : LoadDesignOther);
     Require(BlockCount >= 1 && BlockCount <= 20);
     RequireFiniteBlocks(DesignBlocks, BlockSlots);

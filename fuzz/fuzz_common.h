@@ -18,6 +18,18 @@ inline bool OpenInput(TextFile& file, const uint8_t* data, size_t size) {
     return file.handle != nullptr || size == 0;
 }
 
+// From a fresh program state, reads the fuzzer's bytes with `read(file)`; false when they could
+// not be opened as a file (nothing was read).
+template <class Read>
+bool ReadInput(const uint8_t* data, size_t size, Read read) {
+    ResetProgramState();
+    TextFile file;
+    if (!OpenInput(file, data, size) || !file.handle) return false;
+    read(file);
+    CloseFile(file);
+    return true;
+}
+
 inline void Require(bool condition) {
     if (!condition) std::abort();
 }

@@ -4,11 +4,7 @@
 #include "fuzz/fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ResetProgramState();
-    TextFile file;
-    if (!OpenInput(file, data, size) || !file.handle) return 0;
-    ReadSettingsItems(file);
-    CloseFile(file);
+    if (!ReadInput(data, size, [](TextFile& file) { ReadSettingsItems(file); })) return 0;
     KeepWoodSizeUsable();
     DeriveWoodRadiusAndAspect();
     Require(std::isfinite(WoodRadius) && std::isfinite(WoodWidth) && std::isfinite(WoodLength));

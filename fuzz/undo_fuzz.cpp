@@ -3,11 +3,7 @@
 #include "fuzz/fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ResetProgramState();
-    TextFile file;
-    if (!OpenInput(file, data, size) || !file.handle) return 0;
-    ReadUndoSnapshotItems(file);
-    CloseFile(file);
+    if (!ReadInput(data, size, [](TextFile& file) { ReadUndoSnapshotItems(file); })) return 0;
     ResetLoadedCrossSection(LoadUndo);
     Require(BlockCount >= 1 && BlockCount <= 20);
     RequireFiniteBlocks(DesignBlocks, BlockSlots);

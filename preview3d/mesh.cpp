@@ -3,7 +3,6 @@
 // ring joined to the first). Rebuilt whole after every change of the design.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -384,14 +383,14 @@ void WriteRingStrip(int32_t current, int32_t previous, int32_t count) {
     uint16_t* out = MeshIndices + MeshIndexPos;
     const uint16_t* offsets = pattern.offsets.data();
     const uint16_t first = uint16_t(current);
+    int32_t k = 0;
 #if defined(__x86_64__)
     if (MeshRingLanes() == 8) {
         WriteStripIndicesWide(out, offsets, 6 * count, first);
-        MeshIndexPos += 6 * count;
-        return;
+        k = 6 * count;
     }
 #endif
-    for (int32_t k = 0; k < 6 * count; ++k) out[k] = uint16_t(first + offsets[k]);
+    for (; k < 6 * count; ++k) out[k] = uint16_t(first + offsets[k]);
     MeshIndexPos += 6 * count;
 }
 
