@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <Qt>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -181,7 +182,19 @@ TEST_F(EditingProgramTest, ToolBarZoomAndPanMoveTheView) {
         EXPECT_EQ(ProfileViewPanY, s.panY) << s.index;
         auto now = Pixel(top.x, top.y);
         EXPECT_TRUE(squareAt(now)) << "the end square is drawn where the view puts it " << s.index;
-        if (now != start) {
+        // The old place is clear unless another joint of the random design (either side of
+        // the axis) now lies on it.
+        auto jointNear = [&](std::pair<int, int> p) {
+            for (int b = 0; b < BlockCount; ++b)
+                for (int d : {0, 4})
+                    for (float side : {1.0f, -1.0f}) {
+                        auto q = Pixel(side * Dot(b, d).x, Dot(b, d).y);
+                        if (std::abs(q.first - p.first) <= 6 && std::abs(q.second - p.second) <= 6)
+                            return true;
+                    }
+            return false;
+        };
+        if (now != start && !jointNear(start)) {
             EXPECT_FALSE(squareAt(start)) << s.index;
         }
     }
