@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// ---- Start-up, frame loop, shut-down -------------------------------------------------------------
+// ---- Start-up, frame loop, shut-down ------------------------------------------------------------
 
 // Runs the start-up sequence; false when the program had to end (no 3D screen).
 bool StartUp();
@@ -24,7 +24,7 @@ struct NavigationKey {
 };
 extern const NavigationKey NavigationKeys[10];
 
-// ---- Dialogs -------------------------------------------------------------------------------------
+// ---- Dialogs ------------------------------------------------------------------------------------
 
 struct DialogRecord;
 
@@ -37,7 +37,7 @@ void CreateDotLocationDialog();
 // Its handler: shows the dot in inches beside the mouse; OK moves the dot and its joint.
 int DotLocationDialogProc();
 
-// ---- Windows, layout, tool bars ------------------------------------------------------------------
+// ---- Windows, layout, tool bars -----------------------------------------------------------------
 
 // Opens the main window, the "3D View" with its 3D screen and the "Front View" with its canvas;
 // false when the 3D screen could not be attached.
@@ -61,7 +61,7 @@ ViewLayout StartViewLayout(int screenWidth, int screenHeight);
 // The square side ArrangeViewWindows derives from the main window's outer size.
 int SquareViewSide(int windowWidth, int windowHeight);
 
-// ---- Main window, menu bar, shortcuts ------------------------------------------------------------
+// ---- Main window, menu bar, shortcuts -----------------------------------------------------------
 
 // Handler of the main window: close box, key down, size and menu picks.
 int MainWindowProc();

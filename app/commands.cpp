@@ -64,8 +64,8 @@ void ToggleMetric() {
     SetMenuItemChecked(MainWindow, CmdUseMetricDimensions, MetricUnits != 0);
     for (float* value : {&DrillDiameter, &DrillDepth, &FeatureSize, &WoodWidth, &WoodLength})
         *value = MetricUnits ? *value * 2.54f : *value / 2.54f;
-    WallThickness = int32_t(std::nearbyint(MetricUnits ? float(WallThickness) * 2.54f
-                                                       : float(WallThickness) / 2.54f));
+    WallThickness = int32_t(
+        std::nearbyint(MetricUnits ? float(WallThickness) * 2.54f : float(WallThickness) / 2.54f));
 }
 
 void SetTemplateItems(bool shown) {

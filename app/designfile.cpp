@@ -164,7 +164,8 @@ void SaveDesign(int32_t askForName) {
     if (!DesignPath.empty()) {
         proposed = proposalFrom(DesignPath);
         if (askForName == 1)
-            DesignPath = CutPath(ShowSaveFileDialog(title, &MainWindow, DesignFilter, "spd", proposed));
+            DesignPath =
+                CutPath(ShowSaveFileDialog(title, &MainWindow, DesignFilter, "spd", proposed));
     } else if (!TemplatePath.empty()) {
         proposed = proposalFrom(TemplatePath);
         DesignPath = CutPath(ShowSaveFileDialog(title, &MainWindow, DesignFilter, "spd", proposed));

@@ -8,7 +8,7 @@
 struct TextFile;
 struct WindowRecord;
 
-// ---- Design files --------------------------------------------------------------------------------
+// ---- Design files -------------------------------------------------------------------------------
 
 // The kinds of load that the cross-section reset follows.
 enum LoadKind : int32_t { LoadUndo = 0, LoadDesignVersion1 = 1, LoadDesignOther = 2 };
@@ -32,7 +32,7 @@ int32_t ReadDesignFile(TextFile& file);
 // Reads the trailer of a design file of that version (1, 2 or 3; others read nothing).
 void ReadDesignTrailer(TextFile& file, int32_t version);
 
-// ---- Names and the save dialog -------------------------------------------------------------------
+// ---- Names and the save dialog ------------------------------------------------------------------
 
 // The last component of a path (after the last "/").
 std::string FileNameOfPath(const std::string& path);
@@ -43,7 +43,7 @@ std::string ShowSaveFileDialog(const std::string& title, WindowRecord* owner,
                                const std::string& filter, const std::string& defaultExtension,
                                const std::string& initialName);
 
-// ---- Undo snapshots ------------------------------------------------------------------------------
+// ---- Undo snapshots -----------------------------------------------------------------------------
 
 // The path of a snapshot slot: undo/undo_NN.spd below the program folder.
 std::string UndoSlotPath(int32_t slot);

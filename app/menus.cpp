@@ -150,19 +150,30 @@ const MenuLine MenuBarLines[] = {
 };
 
 // Items greyed when the bar is built.
-const int GreyedAtStart[] = {CmdCloseTexture,        CmdSaveDesign,         CmdUndo,
-                             CmdRedo,                CmdCloseTemplate,      CmdMoveTemplateLocation,
-                             CmdSwapTemplateWithDesign, CmdClosePattern,    CmdMakeQuickPattern,
-                             CmdMakeStandardPattern, CmdSavePattern,        CmdDesignAndTemplateFromPattern,
-                             CmdPasteBlockAbove,     CmdPasteBlockBelow};
+const int GreyedAtStart[] = {CmdCloseTexture,
+                             CmdSaveDesign,
+                             CmdUndo,
+                             CmdRedo,
+                             CmdCloseTemplate,
+                             CmdMoveTemplateLocation,
+                             CmdSwapTemplateWithDesign,
+                             CmdClosePattern,
+                             CmdMakeQuickPattern,
+                             CmdMakeStandardPattern,
+                             CmdSavePattern,
+                             CmdDesignAndTemplateFromPattern,
+                             CmdPasteBlockAbove,
+                             CmdPasteBlockBelow};
 
 }  // namespace
 
 void BuildMenuBar() {
     std::vector<BuiltMenu> menus = BuildMenus(MenuBarLines);
     for (size_t i = 0; i < menus.size(); ++i) {
-        if (i == 0) SetWindowMenu(MainWindow, menus[i].menu, menus[i].caption);
-        else InsertMenuBar(MainWindow, menus[i].menu, menus[i].caption);
+        if (i == 0)
+            SetWindowMenu(MainWindow, menus[i].menu, menus[i].caption);
+        else
+            InsertMenuBar(MainWindow, menus[i].menu, menus[i].caption);
     }
     for (int id : GreyedAtStart) SetMenuItemEnabled(MainWindow, id, false);
     SetMenuItemChecked(MainWindow, CmdUseMetricDimensions, MetricUnits != 0);

@@ -33,8 +33,7 @@ bool StartUp() {
     RunFlag = 1;
     InitDefaults();
     if (!OpenMainWindows()) {
-        ShowMessageBox(&MainWindow, "Couldn't attach 3D screen", "Error",
-                       BoxOk | BoxIconWarning);
+        ShowMessageBox(&MainWindow, "Couldn't attach 3D screen", "Error", BoxOk | BoxIconWarning);
         CloseWindow(MainWindow);
         DispatchPendingMessages();
         return false;
@@ -74,7 +73,7 @@ int ProgramMain() {
 }
 
 void ConfirmQuit() {
-    int answer = ShowMessageBox(&MainWindow, QuitQuestion, QuitCaption,
-                                BoxOkCancel | BoxIconQuestion);
+    int answer =
+        ShowMessageBox(&MainWindow, QuitQuestion, QuitCaption, BoxOkCancel | BoxIconQuestion);
     RunFlag = answer == AnswerOk ? 0 : 1;
 }

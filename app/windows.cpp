@@ -2,13 +2,14 @@
 // tool bars from the image strips beside the program, the layout on every size change, the
 // design extents read off the evaluated outline, a new design asked for from a view, and the 3D
 // View put back to its start view.
+#include "model/windows.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "app/app.h"
 #include "generation/random.h"
 #include "model/state.h"
-#include "model/windows.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
 #include "views/views.h"
@@ -21,17 +22,32 @@ struct ToolBarButton {
 };
 
 const ToolBarButton PreviewButtons[] = {
-    {201, "Rotate to Right"}, {202, "Rotate to Left"}, {203, "Tilt Forward"},
-    {204, "Tilt Back"},       {205, "Zoom In"},        {206, "Zoom Out"},
-    {207, "Move Up"},         {208, "Move Down"},      {209, "Move Left"},
-    {210, "Move Right"},      {211, "Reset Camera to Default"},
+    {201, "Rotate to Right"},
+    {202, "Rotate to Left"},
+    {203, "Tilt Forward"},
+    {204, "Tilt Back"},
+    {205, "Zoom In"},
+    {206, "Zoom Out"},
+    {207, "Move Up"},
+    {208, "Move Down"},
+    {209, "Move Left"},
+    {210, "Move Right"},
+    {211, "Reset Camera to Default"},
 };
 
 const ToolBarButton FrontButtons[] = {
-    {221, "Generate New Design"}, {222, "Flip Design"}, {223, "Scale All"},
-    {224, "Scale Height"},        {225, "Scale Width"}, {226, "Zoom In"},
-    {227, "Zoom Out"},            {228, "Move Up"},     {229, "Move Down"},
-    {230, "Move Left"},           {231, "Move Right"},  {232, "Reset View to Default"},
+    {221, "Generate New Design"},
+    {222, "Flip Design"},
+    {223, "Scale All"},
+    {224, "Scale Height"},
+    {225, "Scale Width"},
+    {226, "Zoom In"},
+    {227, "Zoom Out"},
+    {228, "Move Up"},
+    {229, "Move Down"},
+    {230, "Move Left"},
+    {231, "Move Right"},
+    {232, "Reset View to Default"},
 };
 
 struct ToolBarLayout {
@@ -84,15 +100,14 @@ bool OpenMainWindows() {
 
     ViewLayout view = StartViewLayout(screenWidth, screenHeight);
     int w = view.width, h = view.height;
-    OpenWindow(PreviewFrame, &MainWindow, 0, 0, w, h, "3D View", WindowToolFrame,
-               PreviewFrameProc);
+    OpenWindow(PreviewFrame, &MainWindow, 0, 0, w, h, "3D View", WindowToolFrame, PreviewFrameProc);
     if (!OpenScreenWindow(PreviewScreen, &PreviewFrame, 0, 45, w - 15, h - 80, "3D View", true,
                           PreviewScreenProc))
         return false;
     OpenWindow(FrontViewFrame, &MainWindow, w, 0, w, h, "Front View", WindowToolFrame,
                FrontViewFrameProc);
-    OpenWindow(FrontViewCanvas, &FrontViewFrame, 0, 45, w - 15, h - 80, "Front View",
-               WindowCanvas, FrontViewCanvasProc);
+    OpenWindow(FrontViewCanvas, &FrontViewFrame, 0, 45, w - 15, h - 80, "Front View", WindowCanvas,
+               FrontViewCanvasProc);
     CreateViewToolbars();
     ShowMaximized(MainWindow);
     return true;

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "app/defaults.h"
+#include "bench/largest_design.h"
+#include "bench/time_keeper.h"
 #include "model/state.h"
 #include "platform/toolkit.h"
 #include "views/views.h"
-#include "bench/largest_design.h"
-#include "bench/time_keeper.h"
 
 namespace {
 
@@ -27,9 +27,7 @@ constexpr double DragStepBudgetUs = 2000.0;
 
 WindowRecord BenchMain, BenchFrame, BenchCanvas;
 
-int Quiet() {
-    return 0;
-}
+int Quiet() { return 0; }
 
 void MakeLargestDesign(bool everyMark, float zoom) {
     ResetProgramState();

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "app/defaults.h"
+#include "bench/time_keeper.h"
 #include "model/state.h"
 #include "preview3d/preview3d.h"
-#include "bench/time_keeper.h"
 
 namespace {
 
@@ -77,13 +77,9 @@ void Build(benchmark::State& state, bool newTriangles) {
     state.SetLabel(size.name);
 }
 
-void BuildMesh(benchmark::State& state) {
-    Build(state, false);
-}
+void BuildMesh(benchmark::State& state) { Build(state, false); }
 
-void BuildMeshAndTriangles(benchmark::State& state) {
-    Build(state, true);
-}
+void BuildMeshAndTriangles(benchmark::State& state) { Build(state, true); }
 
 void MemsetBound(benchmark::State& state) {
     const DesignSize& size = Sizes[state.range(0)];
@@ -121,12 +117,14 @@ int main(int argc, char** argv) {
     double memset = time("MemsetBound/1");
     const struct {
         const char *label, *name;
-    } largest[] = {{"unchanged layout", "BuildMesh/1"}, {"with triangles", "BuildMeshAndTriangles/1"}};
+    } largest[] = {{"unchanged layout", "BuildMesh/1"},
+                   {"with triangles", "BuildMeshAndTriangles/1"}};
     for (const auto& build : largest) {
         double t = time(build.name);
         if (t < 0 || memset <= 0) continue;
-        std::printf("BuildModelMesh largest, %-16s %7.1f us, memset %6.1f us: ratio %.2f (bound %.1f) %s\n",
-                    build.label, t, memset, t / memset, RatioBound, verdict[t / memset <= RatioBound]);
+        std::printf(
+            "BuildModelMesh largest, %-16s %7.1f us, memset %6.1f us: ratio %.2f (bound %.1f) %s\n",
+            build.label, t, memset, t / memset, RatioBound, verdict[t / memset <= RatioBound]);
     }
     for (const char* name : {"BuildMesh/0", "BuildMeshAndTriangles/0"}) {
         double t = time(name);

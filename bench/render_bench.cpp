@@ -1,6 +1,7 @@
 // One frame of the 3D View for the largest design (20 blocks of 32 segments, ring of 64) at
 // 944 × 944 on this machine's OpenGL: the whole program is started, the model turned a step so
-// the kit must draw, and RenderFrame timed (wall time, since the driver renders on its own threads).
+// the kit must draw, and RenderFrame timed (wall time, since the driver renders on its own
+// threads).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -23,8 +24,8 @@ std::string PrepareFolder() {
     fs::create_directories(folder / "textures");
     fs::create_directories(folder / "designs");
     std::string from = std::string(SPINDORA_PROGRAM_DIR) + "/";
-    for (const char* name : {"3Dwindowbuttons4.bmp", "frontwindowbuttons.bmp",
-                             "textures/defaultwoodtexture.jpg"})
+    for (const char* name :
+         {"3Dwindowbuttons4.bmp", "frontwindowbuttons.bmp", "textures/defaultwoodtexture.jpg"})
         fs::copy_file(from + name, folder / name, fs::copy_options::overwrite_existing);
     return folder.string() + "/";
 }

@@ -14,30 +14,20 @@ namespace {
 constexpr double DegreesToRadians = std::numbers::pi / 180.0;
 constexpr float RadiansToDegrees = static_cast<float>(180.0 / std::numbers::pi);
 
-float CosDegrees(float a) {
-    return static_cast<float>(std::cos(a * DegreesToRadians));
-}
-float SinDegrees(float a) {
-    return static_cast<float>(std::sin(a * DegreesToRadians));
-}
+float CosDegrees(float a) { return static_cast<float>(std::cos(a * DegreesToRadians)); }
+float SinDegrees(float a) { return static_cast<float>(std::sin(a * DegreesToRadians)); }
 
 // The point at angle a (degrees, counted towards the top of the view) and radius r.
-DotPoint PointAt(float a, float r) {
-    return {r * CosDegrees(a), -r * SinDegrees(a)};
-}
+DotPoint PointAt(float a, float r) { return {r * CosDegrees(a), -r * SinDegrees(a)}; }
 
-float Radius(const DotPoint& p) {
-    return std::sqrt(p.y * p.y + p.x * p.x);
-}
+float Radius(const DotPoint& p) { return std::sqrt(p.y * p.y + p.x * p.x); }
 
 DotPoint& TopDot(int32_t block, int32_t side, int32_t dot) {
     return DesignBlocks[block].dots[dot][side][ViewTop];
 }
 
 // The angle of the right edge of petal 0's sector, which is centred straight up.
-float SectorEdgeAngle() {
-    return 90.0f - (360.0f / static_cast<float>(PetalCountInUse())) / 2.0f;
-}
+float SectorEdgeAngle() { return 90.0f - (360.0f / static_cast<float>(PetalCountInUse())) / 2.0f; }
 
 // A random top-view dot between the given lowest y and the end dot's row, snapped onto the
 // sector edge when it lies outside petal 0's sector.

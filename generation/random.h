@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-// ---- Random numbers ------------------------------------------------------------------------------
+// ---- Random numbers -----------------------------------------------------------------------------
 
 // A whole number from 0 to n inclusive (from n to 0 when n is negative).
 int32_t RandomInt(int32_t n);
@@ -12,7 +12,7 @@ float RandomFloat(float a);
 // Seeds the generator; without it the first draw seeds it from the clock.
 void SeedRandom(uint32_t seed);
 
-// ---- Designs -------------------------------------------------------------------------------------
+// ---- Designs ------------------------------------------------------------------------------------
 
 // A new random design, repainted, turned into the 3D model and saved as an undo snapshot.
 void NewDesign();

@@ -14,14 +14,14 @@
 
 namespace {
 
-
 // Fractions of the block height at which the middle dots sit, by recipe.
 struct HeightRecipe {
     float f1, f2, f3;
 };
 const HeightRecipe DesignRecipes[4] = {
     {0.03f, 0.1f, 0.2f}, {0.6f, 0.7f, 0.77f}, {0.1f, 0.33f, 0.6f}, {0.1f, 0.33f, 0.6f}};
-const HeightRecipe BlockRecipes[3] = {{0.1f, 0.33f, 0.6f}, {0.03f, 0.1f, 0.2f}, {0.6f, 0.7f, 0.77f}};
+const HeightRecipe BlockRecipes[3] = {
+    {0.1f, 0.33f, 0.6f}, {0.03f, 0.1f, 0.2f}, {0.6f, 0.7f, 0.77f}};
 
 void SetMiddleHeights(DotPoint* dots[5], const HeightRecipe& recipe, float y0, float height,
                       int32_t jitter, int32_t sign) {

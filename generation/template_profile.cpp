@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // Screen position of a template dot about the template's screen origin.
 int32_t TemplateX(int32_t originX, float x) {
     return RoundHalfEven(static_cast<float>(originX) + ProfileViewZoomX * x);
@@ -51,10 +50,10 @@ void DrawTemplateProfile(WindowRecord& window, int32_t view) {
     int32_t b = w / 2;
     int32_t c = RoundHalfEven(0.8f * static_cast<float>(h));
     int32_t ox = RoundHalfEven(static_cast<float>(b + ProfileViewPanX) +
-                       ProfileViewZoomX * static_cast<float>(TemplateOriginX));
-    int32_t oy =
-        RoundHalfEven(static_cast<float>(c) + ProfileViewZoomY * static_cast<float>(TemplateOriginY) +
-              static_cast<float>(ProfileViewPanY));
+                               ProfileViewZoomX * static_cast<float>(TemplateOriginX));
+    int32_t oy = RoundHalfEven(static_cast<float>(c) +
+                               ProfileViewZoomY * static_cast<float>(TemplateOriginY) +
+                               static_cast<float>(ProfileViewPanY));
     SetPenStyle(window, PenSolid, 3);
     SetPenColor(window, CurrentColor(SlotTemplateOutline));
 

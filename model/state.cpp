@@ -6,16 +6,26 @@
 #include <cstring>
 
 const ColorSlotInfo ColorSlotTable[ColorSlotCount] = {
-    {"Design Outline", 0x646464},      {"Selected Block", 0xFF0000},
-    {"Square Dots", 0x0000FF},         {"Hollow Dots 1", 0xCC00CC},
-    {"Hollow Dots 2", 0x0000FF},       {"Hollow Dots 3", 0x009900},
-    {"Major Grid Lines", 0xAFAFAF},    {"Minor Grid Lines", 0xE1E1E1},
-    {"Text", 0x646464},                {"3D Preview Background", 0x000000},
-    {"Wood Outline", 0x96C850},        {"Template Outline", 0x75BDFF},
-    {"Print Outline", 0x0000FF},       {"Print Axis", 0xFF0000},
-    {"Block Guide Marks", 0x000000},   {"Contour Guide Marks", 0xFF0000},
-    {"Major Grid Lines", 0x000000},    {"Minor Grid Lines", 0x9B9B9B},
-    {"Print Text", 0x000000},          {"Print Warning Text", 0x0000FF},
+    {"Design Outline", 0x646464},
+    {"Selected Block", 0xFF0000},
+    {"Square Dots", 0x0000FF},
+    {"Hollow Dots 1", 0xCC00CC},
+    {"Hollow Dots 2", 0x0000FF},
+    {"Hollow Dots 3", 0x009900},
+    {"Major Grid Lines", 0xAFAFAF},
+    {"Minor Grid Lines", 0xE1E1E1},
+    {"Text", 0x646464},
+    {"3D Preview Background", 0x000000},
+    {"Wood Outline", 0x96C850},
+    {"Template Outline", 0x75BDFF},
+    {"Print Outline", 0x0000FF},
+    {"Print Axis", 0xFF0000},
+    {"Block Guide Marks", 0x000000},
+    {"Contour Guide Marks", 0xFF0000},
+    {"Major Grid Lines", 0x000000},
+    {"Minor Grid Lines", 0x9B9B9B},
+    {"Print Text", 0x000000},
+    {"Print Warning Text", 0x0000FF},
 };
 
 BlockRecord DesignBlocks[BlockSlots];
@@ -138,36 +148,94 @@ static void Zero(T& value) {
 }
 
 void ResetProgramState() {
-    Zero(DesignBlocks); Zero(TemplateBlocks); Zero(PatternRows); Zero(SwapBlocks);
-    Zero(BlockBuffers); Zero(OutlinePoints); Zero(BezierPoints); Zero(CrossSectionOutline);
-    Zero(CurrentColors); Zero(DefaultColors); Zero(SavedColors);
-    Zero(PatternBlockSettings); Zero(PatternGroups);
+    Zero(DesignBlocks);
+    Zero(TemplateBlocks);
+    Zero(PatternRows);
+    Zero(SwapBlocks);
+    Zero(BlockBuffers);
+    Zero(OutlinePoints);
+    Zero(BezierPoints);
+    Zero(CrossSectionOutline);
+    Zero(CurrentColors);
+    Zero(DefaultColors);
+    Zero(SavedColors);
+    Zero(PatternBlockSettings);
+    Zero(PatternGroups);
 
-    int32_t* ints[] = {
-        &BlockCount, &MaxBlocks, &SelectedBlock, &TopViewMode, &PetalCount, &CenterHole,
-        &ComplexEndTop, &ComplexEndBottom, &BezierPointCount, &CrossSectionPointCount,
-        &PixelsPerInch, &MetricUnits, &DrillChoice, &WallThickness, &FitToWoodLength,
-        &FitToWoodWidth, &AllowFlatSides, &ShowAllDesignDots, &ShowDimensions, &SettingsLoaded,
-        &DesignRadius, &DesignHeight, &DesignMinHeight, &UndoLimit, &UndoCount, &UndoIndex,
-        &RunFlag, &ProfileViewPanX, &ProfileViewPanY, &TopViewPanX, &TopViewPanY, &DraggedDot,
-        &DraggedDotSide, &MirrorDotSide, &LastMouseX, &LastMouseY, &DimensionScaleMode,
-        &AlignVerticalArmed, &AlignHorizontalArmed, &AlignTangentArmed, &LightDistance,
-        &SavedLightDistance, &MeshCreated, &UserTextureLoaded, &ExampleShotCounter,
-        &PreviewDragActive, &TemplateBlockCount, &TemplateShown, &TemplateOriginX,
-        &TemplateOriginY, &PatternRowCount, &PatternGroupCount, &PatternDialogStep, &PatternState,
-        &PatternLoaded, &PatternDialogBaseId, &RandomBlockCount, &RandomBlockCountMode,
-        &NewDesignSmoothness, &SmoothnessScope, &ApplyScope, &PrintState};
+    int32_t* ints[] = {&BlockCount,
+                       &MaxBlocks,
+                       &SelectedBlock,
+                       &TopViewMode,
+                       &PetalCount,
+                       &CenterHole,
+                       &ComplexEndTop,
+                       &ComplexEndBottom,
+                       &BezierPointCount,
+                       &CrossSectionPointCount,
+                       &PixelsPerInch,
+                       &MetricUnits,
+                       &DrillChoice,
+                       &WallThickness,
+                       &FitToWoodLength,
+                       &FitToWoodWidth,
+                       &AllowFlatSides,
+                       &ShowAllDesignDots,
+                       &ShowDimensions,
+                       &SettingsLoaded,
+                       &DesignRadius,
+                       &DesignHeight,
+                       &DesignMinHeight,
+                       &UndoLimit,
+                       &UndoCount,
+                       &UndoIndex,
+                       &RunFlag,
+                       &ProfileViewPanX,
+                       &ProfileViewPanY,
+                       &TopViewPanX,
+                       &TopViewPanY,
+                       &DraggedDot,
+                       &DraggedDotSide,
+                       &MirrorDotSide,
+                       &LastMouseX,
+                       &LastMouseY,
+                       &DimensionScaleMode,
+                       &AlignVerticalArmed,
+                       &AlignHorizontalArmed,
+                       &AlignTangentArmed,
+                       &LightDistance,
+                       &SavedLightDistance,
+                       &MeshCreated,
+                       &UserTextureLoaded,
+                       &ExampleShotCounter,
+                       &PreviewDragActive,
+                       &TemplateBlockCount,
+                       &TemplateShown,
+                       &TemplateOriginX,
+                       &TemplateOriginY,
+                       &PatternRowCount,
+                       &PatternGroupCount,
+                       &PatternDialogStep,
+                       &PatternState,
+                       &PatternLoaded,
+                       &PatternDialogBaseId,
+                       &RandomBlockCount,
+                       &RandomBlockCountMode,
+                       &NewDesignSmoothness,
+                       &SmoothnessScope,
+                       &ApplyScope,
+                       &PrintState};
     for (int32_t* p : ints) *p = 0;
 
     float* floats[] = {
-        &MillimetresPerPixel, &WoodLength, &WoodWidth, &WoodRadius, &WoodAspect, &FeatureSize,
-        &GrowShrinkFactor, &DrillDiameter, &DrillDepth, &ProfileViewZoomX, &ProfileViewZoomY,
-        &TopViewZoomX, &TopViewZoomY, &GridMajorSpacing, &GridMinorSpacing, &ModelTiltAngle,
-        &ModelSpinAngle, &CameraHeight, &LightIntensity, &SavedLightIntensity};
+        &MillimetresPerPixel, &WoodLength,       &WoodWidth,        &WoodRadius,
+        &WoodAspect,          &FeatureSize,      &GrowShrinkFactor, &DrillDiameter,
+        &DrillDepth,          &ProfileViewZoomX, &ProfileViewZoomY, &TopViewZoomX,
+        &TopViewZoomY,        &GridMajorSpacing, &GridMinorSpacing, &ModelTiltAngle,
+        &ModelSpinAngle,      &CameraHeight,     &LightIntensity,   &SavedLightIntensity};
     for (float* p : floats) *p = 0.0f;
 
-    std::string* texts[] = {&DesignPath, &DesignerName, &TemplatePath, &PatternPath,
-                            &PrintTextLine, &DesignName, &PrintDate};
+    std::string* texts[] = {&DesignPath,    &DesignerName, &TemplatePath, &PatternPath,
+                            &PrintTextLine, &DesignName,   &PrintDate};
     for (std::string* p : texts) p->clear();
 }
 

@@ -1,12 +1,13 @@
 // The whole process-wide state of Spindora: the block records, the curve arrays, the colours and
-// every state variable, grouped as the program uses them. One instance of each, defined in state.cpp.
+// every state variable, grouped as the program uses them. One instance of each, defined in
+// state.cpp.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 
-// ---- Records -------------------------------------------------------------------------------------
+// ---- Records ------------------------------------------------------------------------------------
 
 // One dot of a design, in design units: x from the turning axis, y growing downward.
 struct DotPoint {
@@ -90,21 +91,21 @@ struct ColorSlotInfo {
 };
 extern const ColorSlotInfo ColorSlotTable[ColorSlotCount];
 
-// ---- Sizes and constants -------------------------------------------------------------------------
+// ---- Sizes and constants ------------------------------------------------------------------------
 
-constexpr int BlockSlots = 21;          // records of a design; MaxBlocks of them in use at most
-constexpr int OutlineRows = 34;         // rows of OutlinePoints per block
+constexpr int BlockSlots = 21;   // records of a design; MaxBlocks of them in use at most
+constexpr int OutlineRows = 34;  // rows of OutlinePoints per block
 constexpr int OutlineBlocks = 20;
 constexpr int BezierRows = 100;
 constexpr int CrossSectionRows = 3500;
-constexpr int TextFieldMax = 255;       // characters of a text field read from a file
+constexpr int TextFieldMax = 255;  // characters of a text field read from a file
 
-// ---- Rounding ------------------------------------------------------------------------------------
+// ---- Rounding -----------------------------------------------------------------------------------
 
 // A real turned into a whole number: to the nearest, halves to the even neighbour.
 inline int32_t RoundHalfEven(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
-// ---- Design and selection ------------------------------------------------------------------------
+// ---- Design and selection -----------------------------------------------------------------------
 
 extern BlockRecord DesignBlocks[BlockSlots];
 extern BlockRecord TemplateBlocks[BlockSlots];
@@ -126,7 +127,7 @@ extern std::string DesignPath;
 constexpr int32_t TopViewPolygon = 26;
 constexpr int32_t TopViewPetal = 27;
 
-// ---- Curves --------------------------------------------------------------------------------------
+// ---- Curves -------------------------------------------------------------------------------------
 
 extern DotPoint OutlinePoints[OutlineRows][OutlineBlocks][4];
 extern CurvePointRow BezierPoints[BezierRows];
@@ -134,7 +135,7 @@ extern CurvePointRow CrossSectionOutline[CrossSectionRows];
 extern int32_t BezierPointCount;
 extern int32_t CrossSectionPointCount;
 
-// ---- Colours -------------------------------------------------------------------------------------
+// ---- Colours ------------------------------------------------------------------------------------
 
 extern ColorSet CurrentColors;
 extern ColorSet DefaultColors;
@@ -142,7 +143,7 @@ extern ColorSet SavedColors;
 
 inline uint32_t& CurrentColor(ColorSlot slot) { return CurrentColors.colors[slot]; }
 
-// ---- Units, wood and feature settings ------------------------------------------------------------
+// ---- Units, wood and feature settings -----------------------------------------------------------
 
 extern int32_t PixelsPerInch;
 extern float MillimetresPerPixel;
@@ -165,23 +166,23 @@ extern int32_t ShowDimensions;
 extern int32_t SettingsLoaded;
 extern std::string DesignerName;
 
-// ---- Design extents (design units) ---------------------------------------------------------------
+// ---- Design extents (design units) --------------------------------------------------------------
 
 extern int32_t DesignRadius;
 extern int32_t DesignHeight;
 extern int32_t DesignMinHeight;
 
-// ---- Undo ----------------------------------------------------------------------------------------
+// ---- Undo ---------------------------------------------------------------------------------------
 
 extern int32_t UndoLimit;
 extern int32_t UndoCount;
 extern int32_t UndoIndex;
 
-// ---- Application ---------------------------------------------------------------------------------
+// ---- Application --------------------------------------------------------------------------------
 
 extern int32_t RunFlag;
 
-// ---- 2D views ------------------------------------------------------------------------------------
+// ---- 2D views -----------------------------------------------------------------------------------
 
 extern int32_t ProfileViewPanX;
 extern int32_t ProfileViewPanY;
@@ -203,7 +204,7 @@ extern int32_t AlignVerticalArmed;
 extern int32_t AlignHorizontalArmed;
 extern int32_t AlignTangentArmed;
 
-// ---- 3D preview ----------------------------------------------------------------------------------
+// ---- 3D preview ---------------------------------------------------------------------------------
 
 extern float ModelTiltAngle;  // radians
 extern float ModelSpinAngle;  // radians
@@ -217,7 +218,7 @@ extern int32_t UserTextureLoaded;
 extern int32_t ExampleShotCounter;
 extern int32_t PreviewDragActive;
 
-// ---- Templates, patterns and generation ----------------------------------------------------------
+// ---- Templates, patterns and generation ---------------------------------------------------------
 
 extern int32_t TemplateBlockCount;
 extern int32_t TemplateShown;
@@ -239,14 +240,14 @@ extern int32_t NewDesignSmoothness;
 extern int32_t SmoothnessScope;
 extern int32_t ApplyScope;
 
-// ---- Printing ------------------------------------------------------------------------------------
+// ---- Printing -----------------------------------------------------------------------------------
 
 extern int32_t PrintState;
 extern std::string PrintTextLine;
 extern std::string DesignName;
 extern std::string PrintDate;
 
-// ---- Start values --------------------------------------------------------------------------------
+// ---- Start values -------------------------------------------------------------------------------
 
 // Zeroes every variable above; tests call it to start from a clean state.
 void ResetProgramState();

@@ -10,7 +10,6 @@
 #include <QOpenGLVersionFunctionsFactory>
 #include <QWheelEvent>
 #include <QWidget>
-
 #include <thread>
 
 #include "platform/engine3d_internal.h"
@@ -26,7 +25,7 @@ constexpr auto RefreshPeriod = std::chrono::microseconds(16667);
 
 }  // namespace
 
-// ---- The screen window ---------------------------------------------------------------------------
+// ---- The screen window --------------------------------------------------------------------------
 
 ScreenWindow::ScreenWindow(WindowImpl* impl) : impl_(impl) {
     setSurfaceType(QWindow::OpenGLSurface);
@@ -108,7 +107,7 @@ ScreenWindow* DeviceOf(const WindowRecord& screen) {
     return screen.impl ? screen.impl->screen : nullptr;
 }
 
-// ---- Attaching and releasing the device ----------------------------------------------------------
+// ---- Attaching and releasing the device ---------------------------------------------------------
 
 void SetScreenCreationFails(bool fails) { CreationFails = fails; }
 
@@ -167,7 +166,7 @@ void ResizeScreenBuffer(WindowImpl& impl, int width, int height) {
     impl.screen->bufferHeight = height;
 }
 
-// ---- Frames --------------------------------------------------------------------------------------
+// ---- Frames -------------------------------------------------------------------------------------
 
 void dxClear(WindowRecord& screen, uint32_t color) {
     if (ScreenWindow* device = DeviceOf(screen)) device->building.clearColor = color & 0xFFFFFF;

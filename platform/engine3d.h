@@ -14,7 +14,7 @@
 
 #include "platform/toolkit.h"
 
-// ---- Handles and records -------------------------------------------------------------------------
+// ---- Handles and records ------------------------------------------------------------------------
 
 // A node of the scene graph (scene root, transform, mesh or light); id 0 is no object. Handles of
 // freed objects stay harmless: every operation on them does nothing.
@@ -78,7 +78,7 @@ struct ObjectInfo3D {
     float spotInner = 0, spotOuter = 0, spotFalloff = 0;
 };
 
-// ---- Cameras -------------------------------------------------------------------------------------
+// ---- Cameras ------------------------------------------------------------------------------------
 
 // A camera at (0, 0, -5) looking at the origin, up +y, vertical field of view pi/4, near plane 1,
 // far plane 100, with the aspect ratio of the screen's back buffer (1 when the screen is not open).
@@ -102,7 +102,7 @@ Vector3D dxCameraLookAt(Camera3D camera);
 Matrix3D dxCameraView(Camera3D camera);
 Matrix3D dxCameraProjection(Camera3D camera);
 
-// ---- Scene graph ---------------------------------------------------------------------------------
+// ---- Scene graph --------------------------------------------------------------------------------
 
 // An empty scene root.
 Object3D dxCreateScene();
@@ -129,7 +129,7 @@ Matrix3D dxObjectWorldMatrix(Object3D object);
 // Everything a node holds (kind ObjectNone when it does not exist).
 ObjectInfo3D dxDescribeObject(Object3D object);
 
-// ---- Meshes --------------------------------------------------------------------------------------
+// ---- Meshes -------------------------------------------------------------------------------------
 
 // A hidden mesh of one triangle list with 16-bit indices, buffers zero-filled. Only format 0x152
 // is known; another format gives no object. A screen that is not open gives a mesh that is kept
@@ -147,7 +147,7 @@ uint16_t* dxLockIndexBuffer(Object3D mesh);
 void dxUnlockVertexBuffer(Object3D mesh);
 void dxUnlockIndexBuffer(Object3D mesh);
 
-// ---- Drawing modes and material ------------------------------------------------------------------
+// ---- Drawing modes and material -----------------------------------------------------------------
 
 // 1 points, 2 wireframe, 3 solid.
 void dxSetObjectFill(Object3D object, int mode);
@@ -164,7 +164,7 @@ void dxSetObjectMaterial(Object3D object, const float* material);
 // file name. False, and the previous texture stays, when the file cannot be loaded.
 bool dxLoadObjectTexture(Object3D object, int stage, const std::string& file, uint32_t colorKey);
 
-// ---- Lights --------------------------------------------------------------------------------------
+// ---- Lights -------------------------------------------------------------------------------------
 
 // A light (1 point, 2 spot) in a device slot (0 to 7): on, white diffuse, no specular or ambient,
 // range 1000, attenuation (1, 0, 0), pointing along its node's z axis; spot cone inner pi/2,
@@ -178,7 +178,7 @@ void dxSetLightRange(Object3D light, float range);
 // Attenuation 1 / (a0 + a1·d + a2·d²).
 void dxSetLightAttenuation(Object3D light, float a0, float a1, float a2);
 
-// ---- Frames --------------------------------------------------------------------------------------
+// ---- Frames -------------------------------------------------------------------------------------
 
 // Sets the colour (0x00RRGGBB, made opaque) the next frame clears the target to.
 void dxClear(WindowRecord& screen, uint32_t color);

@@ -5,9 +5,7 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions_2_1>
 #include <QOpenGLShaderProgram>
-
 #include <cmath>
-
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine3d_internal.h"
@@ -161,12 +159,11 @@ void DrawNode(ScreenWindow& device, int32_t id, const glm::mat4& parentWorld,
     for (int32_t child : node->children) DrawNode(device, child, world, frame);
 }
 
-
 bool EnsureTarget(ScreenWindow& device, int width, int height) {
     if (device.target && device.target->size() == QSize(width, height)) return true;
     device.target.reset();
-    auto target = std::make_unique<QOpenGLFramebufferObject>(
-        QSize(width, height), QOpenGLFramebufferObject::Depth);
+    auto target = std::make_unique<QOpenGLFramebufferObject>(QSize(width, height),
+                                                             QOpenGLFramebufferObject::Depth);
     if (!target->isValid()) return false;
     QOpenGLFunctions_2_1* gl = device.gl;
     gl->glBindTexture(GL_TEXTURE_2D, target->texture());
@@ -284,8 +281,7 @@ void DrawFrame(ScreenWindow& device, const FrameRecipe& frame) {
     DrawTargetQuad(device);
 }
 
-bool ReadPresentedFrame(ScreenWindow& device, int& width, int& height,
-                        std::vector<uint8_t>& rows) {
+bool ReadPresentedFrame(ScreenWindow& device, int& width, int& height, std::vector<uint8_t>& rows) {
     if (!device.target || device.presentedFrames == 0) return false;
     int w = device.PixelWidth(), h = device.PixelHeight();
     if (w <= 0 || h <= 0) return false;

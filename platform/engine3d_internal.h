@@ -5,14 +5,12 @@
 
 #include <QImage>
 #include <QWindow>
-
 #include <chrono>
+#include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/engine3d.h"
 #include "platform/toolkit_internal.h"
@@ -22,7 +20,7 @@ class QOpenGLFramebufferObject;
 class QOpenGLFunctions_2_1;
 class QOpenGLShaderProgram;
 
-// ---- Matrices ------------------------------------------------------------------------------------
+// ---- Matrices -----------------------------------------------------------------------------------
 // A glm::mat4 here holds the mathematical matrix of the kit's row-vector convention (p' = p × M),
 // so composition reads as the kit states it: local = S × R × T, world = local × parent's world.
 // glm's own builders are column-vector ones and are transposed once.
@@ -38,14 +36,14 @@ glm::mat4 LookAtMatrix(const glm::vec3& eye, const glm::vec3& at, const glm::vec
 glm::mat4 PerspectiveMatrix(float fovY, float aspect, float nearPlane, float farPlane);
 Matrix3D ToMatrix3D(const glm::mat4& m);
 
-// ---- Scene ---------------------------------------------------------------------------------------
+// ---- Scene --------------------------------------------------------------------------------------
 
 struct MeshData {
     int32_t vertexCount = 0, indexCount = 0;
     std::vector<uint8_t> vertices;
     std::vector<uint16_t> indices;
-    int32_t maxIndex = -1;             // largest index written; the mesh is drawn only when valid
-    bool verticesChanged = true;       // not yet in the device's buffers
+    int32_t maxIndex = -1;        // largest index written; the mesh is drawn only when valid
+    bool verticesChanged = true;  // not yet in the device's buffers
     bool indicesChanged = true;
     uint32_t vertexBuffer = 0, indexBuffer = 0;  // GL names on the node's device
 };
@@ -92,7 +90,7 @@ const QImage* FindTextureImage(const std::string& key);
 // Forgets the device buffers of every mesh on a device that goes away.
 void ForgetDeviceBuffers(int32_t device);
 
-// ---- The device: the 3D screen's window ----------------------------------------------------------
+// ---- The device: the 3D screen's window ---------------------------------------------------------
 
 // What a frame shows; a frame equal to the presented one is not drawn again.
 struct FrameRecipe {
@@ -111,7 +109,7 @@ struct LightSlot {
 };
 
 class ScreenWindow : public QWindow {
-public:
+   public:
     explicit ScreenWindow(WindowImpl* impl);
     ~ScreenWindow() override;
 
@@ -138,7 +136,7 @@ public:
     int PixelWidth() const;
     int PixelHeight() const;
 
-protected:
+   protected:
     void exposeEvent(QExposeEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -147,7 +145,7 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+   private:
     Message Mouse(int id, QMouseEvent* e);
     void Send(const Message& m);
     WindowImpl* impl_;
@@ -156,7 +154,7 @@ private:
 ScreenWindow* FindDevice(int32_t id);
 ScreenWindow* DeviceOf(const WindowRecord& screen);
 
-// ---- OpenGL side (the context is current) --------------------------------------------------------
+// ---- OpenGL side (the context is current) -------------------------------------------------------
 
 // Compiles the shader pair; false when the context cannot run it.
 bool PrepareDevice(ScreenWindow& device);

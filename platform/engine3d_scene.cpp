@@ -1,13 +1,11 @@
 // The engine kit's scene without OpenGL: row-vector matrices, cameras, the node graph, the CPU
 // copies of mesh buffers, materials, light settings and the texture image cache.
 #include <QOpenGLContext>
-
 #include <algorithm>
-#include <limits>
-#include <unordered_map>
-
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
+#include <limits>
+#include <unordered_map>
 
 #include "platform/engine3d_internal.h"
 
@@ -77,7 +75,7 @@ void UploadWhenPossible(Node& node) {
 
 }  // namespace
 
-// ---- Matrices ------------------------------------------------------------------------------------
+// ---- Matrices -----------------------------------------------------------------------------------
 
 glm::mat4 TranslationMatrix(const glm::vec3& t) {
     return glm::transpose(glm::translate(glm::mat4(1), t));
@@ -121,7 +119,7 @@ Matrix3D ToMatrix3D(const glm::mat4& m) {
     return out;
 }
 
-// ---- Shared lookups ------------------------------------------------------------------------------
+// ---- Shared lookups -----------------------------------------------------------------------------
 
 Node* FindNode(int32_t id) {
     auto found = Nodes.find(id);
@@ -162,7 +160,7 @@ void ForgetDeviceBuffers(int32_t device) {
     }
 }
 
-// ---- Cameras -------------------------------------------------------------------------------------
+// ---- Cameras ------------------------------------------------------------------------------------
 
 Camera3D dxCreateCamera(WindowRecord& screen) {
     Camera camera;
@@ -243,7 +241,7 @@ Matrix3D dxCameraProjection(Camera3D camera) {
     return ToMatrix3D(c ? ProjectionMatrix(*c) : glm::mat4(1));
 }
 
-// ---- Scene graph ---------------------------------------------------------------------------------
+// ---- Scene graph --------------------------------------------------------------------------------
 
 Object3D dxCreateScene() { return NewNode(ObjectScene, 0); }
 
@@ -353,7 +351,7 @@ ObjectInfo3D dxDescribeObject(Object3D object) {
     return info;
 }
 
-// ---- Meshes --------------------------------------------------------------------------------------
+// ---- Meshes -------------------------------------------------------------------------------------
 
 Object3D dxCreateMesh(WindowRecord& screen, int vertexCount, int indexCount, uint32_t format) {
     if (format != VertexFormatPositionNormalDiffuseUv) return {};
@@ -430,7 +428,7 @@ void dxUnlockIndexBuffer(Object3D mesh) {
     UploadWhenPossible(*node);
 }
 
-// ---- Drawing modes and material ------------------------------------------------------------------
+// ---- Drawing modes and material -----------------------------------------------------------------
 
 void dxSetObjectFill(Object3D object, int mode) {
     Node* node = FindNode(object.id);
@@ -490,7 +488,7 @@ bool dxLoadObjectTexture(Object3D object, int stage, const std::string& file, ui
     return true;
 }
 
-// ---- Lights --------------------------------------------------------------------------------------
+// ---- Lights -------------------------------------------------------------------------------------
 
 Object3D dxCreateLight(WindowRecord& screen, int type, int slot) {
     ScreenWindow* device = DeviceOf(screen);

@@ -22,8 +22,8 @@ uint16_t LargestIndexWide(const uint16_t* indices, size_t count) {
     }
     for (; k + 16 <= count; k += 16) m0 = _mm256_max_epu16(m0, at(k));
     __m256i largest = _mm256_max_epu16(_mm256_max_epu16(m0, m1), _mm256_max_epu16(m2, m3));
-    __m128i half = _mm_max_epu16(_mm256_castsi256_si128(largest),
-                                 _mm256_extracti128_si256(largest, 1));
+    __m128i half =
+        _mm_max_epu16(_mm256_castsi256_si128(largest), _mm256_extracti128_si256(largest, 1));
     alignas(16) uint16_t lanes[8];
     _mm_store_si128(reinterpret_cast<__m128i*>(lanes), half);
     uint16_t result = 0;

@@ -53,8 +53,7 @@ double ConvertToken(const char* text, size_t length) {
         normal.append(text + fractionStart, fractionEnd - fractionStart);
     }
     double value = 0.0;
-    std::from_chars(normal.data(), normal.data() + normal.size(), value,
-                    std::chars_format::fixed);
+    std::from_chars(normal.data(), normal.data() + normal.size(), value, std::chars_format::fixed);
     return value;
 }
 
@@ -134,7 +133,7 @@ void Forget(TextFile& file) {
 
 }  // namespace
 
-// ---- Opening and closing -------------------------------------------------------------------------
+// ---- Opening and closing ------------------------------------------------------------------------
 
 bool OpenFile(TextFile& file, const std::string& path, FileMode mode) {
     if (file.handle) AbandonFile(file);
@@ -210,7 +209,7 @@ void AbandonFile(TextFile& file) {
 
 bool IsFileOpen(const TextFile& file) { return file.handle != nullptr; }
 
-// ---- Writing -------------------------------------------------------------------------------------
+// ---- Writing ------------------------------------------------------------------------------------
 
 void WriteToFile(TextFile& file, int32_t value) { WriteNumber(file, static_cast<double>(value)); }
 
@@ -221,7 +220,7 @@ void WriteToFile(TextFile& file, const std::string& text) {
     WriteBytes(file, "\r\n", 2);
 }
 
-// ---- Reading -------------------------------------------------------------------------------------
+// ---- Reading ------------------------------------------------------------------------------------
 
 bool ReadFromFile(TextFile& file, int32_t& value) {
     double number;
@@ -257,7 +256,7 @@ bool ReadFromFile(TextFile& file, std::string& text) {
     }
 }
 
-// ---- Number text ---------------------------------------------------------------------------------
+// ---- Number text --------------------------------------------------------------------------------
 
 void SetPrecision(int digits) {
     if (digits < 0) digits = 0;

@@ -18,7 +18,7 @@ struct TextFile {
     bool failed = false;
 };
 
-// ---- Opening and closing -------------------------------------------------------------------------
+// ---- Opening and closing ------------------------------------------------------------------------
 
 // Opens a file whole for reading (it must exist) or writing; false when it cannot be opened.
 bool OpenFile(TextFile& file, const std::string& path, FileMode mode);
@@ -29,7 +29,7 @@ bool CloseFile(TextFile& file);
 void AbandonFile(TextFile& file);
 bool IsFileOpen(const TextFile& file);
 
-// ---- Writing -------------------------------------------------------------------------------------
+// ---- Writing ------------------------------------------------------------------------------------
 
 // One blank, the value's text, one blank.
 void WriteToFile(TextFile& file, int32_t value);
@@ -37,7 +37,7 @@ void WriteToFile(TextFile& file, float value);
 // Exactly the text's characters, then CR LF.
 void WriteToFile(TextFile& file, const std::string& text);
 
-// ---- Reading -------------------------------------------------------------------------------------
+// ---- Reading ------------------------------------------------------------------------------------
 
 // The next number token; 0 and false at the end of the file.
 bool ReadFromFile(TextFile& file, int32_t& value);
@@ -45,7 +45,7 @@ bool ReadFromFile(TextFile& file, float& value);
 // Every byte up to the next line end (CR LF, lone CR or lone LF), at most 255 characters kept.
 bool ReadFromFile(TextFile& file, std::string& text);
 
-// ---- Number text ---------------------------------------------------------------------------------
+// ---- Number text --------------------------------------------------------------------------------
 
 // Decimals of non-integral numbers written from now on (starts at 2, at most 40).
 void SetPrecision(int digits);

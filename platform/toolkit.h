@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-// ---- Messages ------------------------------------------------------------------------------------
+// ---- Messages -----------------------------------------------------------------------------------
 
 constexpr int MsgSize = 5;
 constexpr int MsgPaint = 15;
@@ -62,7 +62,7 @@ extern Message CurrentMessage;
 
 using MessageHandler = int (*)();
 
-// ---- Virtual-key codes and scan codes ------------------------------------------------------------
+// ---- Virtual-key codes and scan codes -----------------------------------------------------------
 
 constexpr int VkBack = 0x08, VkTab = 0x09, VkReturn = 0x0D, VkShift = 0x10, VkControl = 0x11,
               VkMenu = 0x12, VkEscape = 0x1B, VkSpace = 0x20, VkPrior = 0x21, VkNext = 0x22,
@@ -70,9 +70,9 @@ constexpr int VkBack = 0x08, VkTab = 0x09, VkReturn = 0x0D, VkShift = 0x10, VkCo
               VkDown = 0x28, VkInsert = 0x2D, VkDelete = 0x2E, VkAdd = 0x6B, VkSubtract = 0x6D;
 // Letters and digits use their upper-case character codes ('A' .. 'Z', '0' .. '9').
 
-constexpr int ScanUp = 0xC8, ScanDown = 0xD0, ScanRight = 0xCD, ScanLeft = 0xCB,
-              ScanInsert = 0xD2, ScanDelete = 0xD3, ScanHome = 0xC7, ScanEnd = 0xCF,
-              ScanPageUp = 0xC9, ScanPageDown = 0xD1;
+constexpr int ScanUp = 0xC8, ScanDown = 0xD0, ScanRight = 0xCD, ScanLeft = 0xCB, ScanInsert = 0xD2,
+              ScanDelete = 0xD3, ScanHome = 0xC7, ScanEnd = 0xCF, ScanPageUp = 0xC9,
+              ScanPageDown = 0xD1;
 
 // 1 while the key of that keyboard scan code is held and the program is the active application.
 int IsKeyDown(int scanCode);
@@ -80,16 +80,16 @@ int IsKeyDown(int scanCode);
 // previous query of the same key; each query clears the "pressed since" latch.
 int GetAsyncKeyState(int virtualKey);
 
-// ---- Window records ------------------------------------------------------------------------------
+// ---- Window records -----------------------------------------------------------------------------
 
 struct WindowImpl;
 struct ToolBarImpl;
 
 enum WindowKind : int {
-    WindowMain = 0,     // top-level window with caption, sizing border, minimize and maximize
-    WindowToolFrame,    // child window with a tool-window caption and sizing border
-    WindowCanvas,       // child window without caption, drawn through its backing image
-    WindowScreen        // child window holding the 3D screen
+    WindowMain = 0,   // top-level window with caption, sizing border, minimize and maximize
+    WindowToolFrame,  // child window with a tool-window caption and sizing border
+    WindowCanvas,     // child window without caption, drawn through its backing image
+    WindowScreen      // child window holding the 3D screen
 };
 
 struct WindowRecord {
@@ -134,7 +134,7 @@ void CloseScreen(WindowRecord& screen);
 // For tests: the next OpenScreenWindow fails as if no 3D device could be attached.
 void SetScreenCreationFails(bool fails);
 
-// ---- Message dispatch ----------------------------------------------------------------------------
+// ---- Message dispatch ---------------------------------------------------------------------------
 
 // Dispatches every waiting window message without waiting for more.
 void DispatchPendingMessages();
@@ -143,7 +143,7 @@ int SendMessageTo(WindowRecord& window, const Message& message);
 // True while the application is the active one (the navigation keys act only then).
 bool IsApplicationActive();
 
-// ---- Menus ---------------------------------------------------------------------------------------
+// ---- Menus --------------------------------------------------------------------------------------
 
 using MenuHandle = int;  // 0 is no menu
 
@@ -197,14 +197,15 @@ struct MenuItemInfo {
 };
 std::vector<MenuItemInfo> MenuItems(MenuHandle menu);
 
-// ---- Tool bars -----------------------------------------------------------------------------------
+// ---- Tool bars ----------------------------------------------------------------------------------
 
 struct ImageHandle {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;  // 0x00RRGGBB, top row first; empty when the file did not load
 };
 
-// Loads a BMP, JPEG or GIF image; maps the grey shades of tool-bar strips to the palette on request.
+// Loads a BMP, JPEG or GIF image; maps the grey shades of tool-bar strips to the palette on
+// request.
 ImageHandle LoadImageFile(const std::string& path, bool mapGreysToPalette);
 
 struct ToolBarRecord {
@@ -233,7 +234,7 @@ Rect ToolBarButtonRect(const ToolBarRecord& toolBar, int index);
 // For tests: clicks the index-th button as a user would.
 void ClickToolBarButton(ToolBarRecord& toolBar, int index);
 
-// ---- Drawing into a window's backing image -------------------------------------------------------
+// ---- Drawing into a window's backing image ------------------------------------------------------
 
 constexpr int PenSolid = 0, PenDash = 1, PenDot = 2;
 
@@ -253,19 +254,19 @@ void DrawText(WindowRecord& window, const std::string& text);
 // The colour (COLORREF) of a pixel of the backing image, for tests; 0 outside or when not open.
 uint32_t GetPixelColor(const WindowRecord& window, int x, int y);
 
-// ---- Dialogs and controls ------------------------------------------------------------------------
+// ---- Dialogs and controls -----------------------------------------------------------------------
 
 enum ControlKind : int {
     ControlStatic = 0,
     ControlEdit,
-    ControlEditDigits,   // edit box that accepts digits only
+    ControlEditDigits,  // edit box that accepts digits only
     ControlButton,
-    ControlRadio,        // automatic radio button
-    ControlRadioFirst,   // first radio button of a new group
+    ControlRadio,       // automatic radio button
+    ControlRadioFirst,  // first radio button of a new group
     ControlCheckBox,
     ControlGroupBox,
-    ControlSlider,       // horizontal scroll bar used as a slider
-    ControlColorSwatch   // flat push button whose background shows a colour
+    ControlSlider,      // horizontal scroll bar used as a slider
+    ControlColorSwatch  // flat push button whose background shows a colour
 };
 
 struct ControlRecord {
@@ -342,7 +343,7 @@ void TypeIntoControl(DialogRecord& dialog, int id, const std::string& text);
 // For tests: presses the dialog's close box.
 void PressDialogCloseBox(DialogRecord& dialog);
 
-// ---- Message boxes and requesters ----------------------------------------------------------------
+// ---- Message boxes and requesters ---------------------------------------------------------------
 
 constexpr int BoxOk = 0x0, BoxOkCancel = 0x1;
 constexpr int BoxIconWarning = 0x30, BoxIconInformation = 0x40, BoxIconQuestion = 0x20;
@@ -362,9 +363,9 @@ int64_t ColorRequest(WindowRecord* owner, uint32_t initial);
 
 // Test seam: answers given in order to the next message boxes and requesters instead of a person.
 struct ScriptedAnswer {
-    int button = AnswerOk;     // message boxes
-    std::string path;          // file requesters ("" cancels)
-    int64_t color = -1;        // colour requests (-1 cancels)
+    int button = AnswerOk;  // message boxes
+    std::string path;       // file requesters ("" cancels)
+    int64_t color = -1;     // colour requests (-1 cancels)
 };
 void PushScriptedAnswer(const ScriptedAnswer& answer);
 void ClearScriptedAnswers();
@@ -383,7 +384,7 @@ struct ShownFileRequest {
 };
 ShownFileRequest LastFileRequest();
 
-// ---- Program folder, clock, date -----------------------------------------------------------------
+// ---- Program folder, clock, date ----------------------------------------------------------------
 
 // The folder of the program file, with a trailing "/".
 std::string GetStartPath();
@@ -395,7 +396,7 @@ int64_t GetMilliseconds();
 std::string DateText();
 void Beep();
 
-// ---- Application ---------------------------------------------------------------------------------
+// ---- Application --------------------------------------------------------------------------------
 
 // Starts the toolkit (the Qt application); call once before any window opens.
 void StartToolkit(int argc, char** argv);

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
-
 #include <chrono>
 #include <filesystem>
 #include <memory>

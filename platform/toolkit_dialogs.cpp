@@ -43,9 +43,7 @@ int ControlIndex(const DialogRecord& dialog, int id) {
     return -1;
 }
 
-bool IsRadio(ControlKind kind) {
-    return kind == ControlRadio || kind == ControlRadioFirst;
-}
+bool IsRadio(ControlKind kind) { return kind == ControlRadio || kind == ControlRadioFirst; }
 
 // Index of the radio button that starts the group of the radio button at index.
 int RadioGroupStart(const DialogRecord& dialog, int index) {
@@ -193,9 +191,7 @@ class SliderBar : public QScrollBar {
     int dragged_ = 0;
 };
 
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
+QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 void ApplyColor(QWidget* widget, const ControlRecord& c) {
     if (!c.hasColor) return;
@@ -443,13 +439,9 @@ void CloseDialog(DialogRecord& dialog, int result) {
     w->deleteLater();
 }
 
-bool IsDialogShown(const DialogRecord& dialog) {
-    return dialog.impl != nullptr;
-}
+bool IsDialogShown(const DialogRecord& dialog) { return dialog.impl != nullptr; }
 
-QWidget* DialogWidget(const DialogRecord& dialog) {
-    return dialog.impl;
-}
+QWidget* DialogWidget(const DialogRecord& dialog) { return dialog.impl; }
 
 void CenterDialog(DialogRecord& dialog) {
     DialogImpl* w = dialog.impl;
@@ -697,15 +689,9 @@ int64_t ColorRequest(WindowRecord* owner, uint32_t initial) {
 // ---- Scripted answers
 // ----------------------------------------------------------------------------
 
-void PushScriptedAnswer(const ScriptedAnswer& answer) {
-    ScriptedAnswers.push_back(answer);
-}
-void ClearScriptedAnswers() {
-    ScriptedAnswers.clear();
-}
-int ScriptedAnswersLeft() {
-    return int(ScriptedAnswers.size());
-}
+void PushScriptedAnswer(const ScriptedAnswer& answer) { ScriptedAnswers.push_back(answer); }
+void ClearScriptedAnswers() { ScriptedAnswers.clear(); }
+int ScriptedAnswersLeft() { return int(ScriptedAnswers.size()); }
 
 bool TakeScriptedAnswer(ScriptedAnswer& answer) {
     if (ScriptedAnswers.empty()) return false;
@@ -714,9 +700,5 @@ bool TakeScriptedAnswer(ScriptedAnswer& answer) {
     return true;
 }
 
-ShownBox LastMessageBox() {
-    return LastBox;
-}
-ShownFileRequest LastFileRequest() {
-    return LastRequest;
-}
+ShownBox LastMessageBox() { return LastBox; }
+ShownFileRequest LastFileRequest() { return LastRequest; }

@@ -44,8 +44,8 @@ class ScreenWindow;
 // The Qt side of an open window record.
 struct WindowImpl {
     WindowRecord* record = nullptr;
-    QWidget* outer = nullptr;    // what is moved and sized: main window, sub-window, canvas
-    QWidget* client = nullptr;   // where child windows go
+    QWidget* outer = nullptr;   // what is moved and sized: main window, sub-window, canvas
+    QWidget* client = nullptr;  // where child windows go
     QMdiArea* mdiArea = nullptr;
     QMdiSubWindow* subWindow = nullptr;
     QMenuBar* menuBar = nullptr;

@@ -4,30 +4,40 @@
 // messages.
 #include <QApplication>
 #include <QKeyEvent>
-
 #include <array>
 
 #include "platform/toolkit_internal.h"
 
 namespace {
 
-std::array<bool, 256> ScanCodeHeld{};     // by scan code
-std::array<bool, 256> VirtualDown{};  // by virtual-key code
+std::array<bool, 256> ScanCodeHeld{};  // by scan code
+std::array<bool, 256> VirtualDown{};   // by virtual-key code
 std::array<bool, 256> VirtualLatch{};
 
 int ScanCodeOf(int qtKey) {
     switch (qtKey) {
-        case Qt::Key_Up: return ScanUp;
-        case Qt::Key_Down: return ScanDown;
-        case Qt::Key_Left: return ScanLeft;
-        case Qt::Key_Right: return ScanRight;
-        case Qt::Key_Insert: return ScanInsert;
-        case Qt::Key_Delete: return ScanDelete;
-        case Qt::Key_Home: return ScanHome;
-        case Qt::Key_End: return ScanEnd;
-        case Qt::Key_PageUp: return ScanPageUp;
-        case Qt::Key_PageDown: return ScanPageDown;
-        default: return 0;
+        case Qt::Key_Up:
+            return ScanUp;
+        case Qt::Key_Down:
+            return ScanDown;
+        case Qt::Key_Left:
+            return ScanLeft;
+        case Qt::Key_Right:
+            return ScanRight;
+        case Qt::Key_Insert:
+            return ScanInsert;
+        case Qt::Key_Delete:
+            return ScanDelete;
+        case Qt::Key_Home:
+            return ScanHome;
+        case Qt::Key_End:
+            return ScanEnd;
+        case Qt::Key_PageUp:
+            return ScanPageUp;
+        case Qt::Key_PageDown:
+            return ScanPageDown;
+        default:
+            return 0;
     }
 }
 
@@ -51,7 +61,7 @@ void ClearKeyboard() {
 }
 
 class KeyboardFilter : public QObject {
-protected:
+   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
             case QEvent::KeyPress:
@@ -69,11 +79,11 @@ protected:
                     modifiers = down ? (modifiers | Qt::ControlModifier)
                                      : (modifiers & ~Qt::ControlModifier);
                 if (key->key() == Qt::Key_Alt)
-                    modifiers = down ? (modifiers | Qt::AltModifier)
-                                     : (modifiers & ~Qt::AltModifier);
+                    modifiers =
+                        down ? (modifiers | Qt::AltModifier) : (modifiers & ~Qt::AltModifier);
                 if (key->key() == Qt::Key_Shift)
-                    modifiers = down ? (modifiers | Qt::ShiftModifier)
-                                     : (modifiers & ~Qt::ShiftModifier);
+                    modifiers =
+                        down ? (modifiers | Qt::ShiftModifier) : (modifiers & ~Qt::ShiftModifier);
                 SyncModifiers(modifiers);
                 break;
             }
@@ -110,28 +120,49 @@ int VirtualKeyOf(const QKeyEvent* event) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return keypad ? 0x60 + (key - Qt::Key_0) : key;
     switch (key) {
-        case Qt::Key_Plus: return keypad ? VkAdd : 0xBB;
-        case Qt::Key_Minus: return keypad ? VkSubtract : 0xBD;
-        case Qt::Key_Backspace: return VkBack;
-        case Qt::Key_Tab: return VkTab;
+        case Qt::Key_Plus:
+            return keypad ? VkAdd : 0xBB;
+        case Qt::Key_Minus:
+            return keypad ? VkSubtract : 0xBD;
+        case Qt::Key_Backspace:
+            return VkBack;
+        case Qt::Key_Tab:
+            return VkTab;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return VkReturn;
-        case Qt::Key_Shift: return VkShift;
-        case Qt::Key_Control: return VkControl;
-        case Qt::Key_Alt: return VkMenu;
-        case Qt::Key_Escape: return VkEscape;
-        case Qt::Key_Space: return VkSpace;
-        case Qt::Key_PageUp: return VkPrior;
-        case Qt::Key_PageDown: return VkNext;
-        case Qt::Key_End: return VkEnd;
-        case Qt::Key_Home: return VkHome;
-        case Qt::Key_Left: return VkLeft;
-        case Qt::Key_Up: return VkUp;
-        case Qt::Key_Right: return VkRight;
-        case Qt::Key_Down: return VkDown;
-        case Qt::Key_Insert: return VkInsert;
-        case Qt::Key_Delete: return VkDelete;
-        default: break;
+        case Qt::Key_Enter:
+            return VkReturn;
+        case Qt::Key_Shift:
+            return VkShift;
+        case Qt::Key_Control:
+            return VkControl;
+        case Qt::Key_Alt:
+            return VkMenu;
+        case Qt::Key_Escape:
+            return VkEscape;
+        case Qt::Key_Space:
+            return VkSpace;
+        case Qt::Key_PageUp:
+            return VkPrior;
+        case Qt::Key_PageDown:
+            return VkNext;
+        case Qt::Key_End:
+            return VkEnd;
+        case Qt::Key_Home:
+            return VkHome;
+        case Qt::Key_Left:
+            return VkLeft;
+        case Qt::Key_Up:
+            return VkUp;
+        case Qt::Key_Right:
+            return VkRight;
+        case Qt::Key_Down:
+            return VkDown;
+        case Qt::Key_Insert:
+            return VkInsert;
+        case Qt::Key_Delete:
+            return VkDelete;
+        default:
+            break;
     }
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 0x70 + (key - Qt::Key_F1);
     return 0;

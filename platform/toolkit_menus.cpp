@@ -3,13 +3,12 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QMenu>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
 #include <QToolBar>
 #include <QToolButton>
-
 #include <algorithm>
 #include <map>
 
@@ -247,7 +246,7 @@ void DestroyMenuHandle(MenuHandle handle) {
     menu->deleteLater();
 }
 
-// ---- Images and tool bars ----------------------------------------------------------------------
+// ---- Images and tool bars -----------------------------------------------------------------------
 
 ImageHandle LoadImageFile(const std::string& path, bool mapGreysToPalette) {
     ImageHandle image;
@@ -266,9 +265,12 @@ ImageHandle LoadImageFile(const std::string& path, bool mapGreysToPalette) {
         for (int x = 0; x < image.width; ++x) {
             uint32_t rgb = row[x] & 0xFFFFFF;
             if (mapGreysToPalette) {
-                if (rgb == 0x808080) rgb = shadow;
-                else if (rgb == 0xC0C0C0) rgb = face;
-                else if (rgb == 0xDFDFDF) rgb = light;
+                if (rgb == 0x808080)
+                    rgb = shadow;
+                else if (rgb == 0xC0C0C0)
+                    rgb = face;
+                else if (rgb == 0xDFDFDF)
+                    rgb = light;
             }
             image.pixels[size_t(y) * size_t(image.width) + size_t(x)] = rgb;
         }
@@ -287,7 +289,8 @@ namespace {
 
 QIcon IconFromStrip(const QImage& strip, int index, int size) {
     if (strip.isNull() || (index + 1) * size > strip.width()) return QIcon();
-    return QIcon(QPixmap::fromImage(strip.copy(index * size, 0, size, std::min(size, strip.height()))));
+    return QIcon(
+        QPixmap::fromImage(strip.copy(index * size, 0, size, std::min(size, strip.height()))));
 }
 
 void LayOutToolBar(ToolBarRecord& toolBar) {

@@ -8,11 +8,10 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QResizeEvent>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWheelEvent>
-
 #include <algorithm>
 #include <utility>
 
@@ -51,11 +50,11 @@ void Send(WindowRecord* record, const Message& message) {
 // Mouse buttons, wheel and keys of a drawable child window, as the program's messages.
 template <typename Base>
 class MessageWidget : public Base {
-public:
+   public:
     explicit MessageWidget(WindowRecord* record, QWidget* parent = nullptr)
         : Base(parent), record_(record) {}
 
-protected:
+   protected:
     void mousePressEvent(QMouseEvent* e) override {
         int id = e->button() == Qt::RightButton ? MsgRightDown : MsgLeftDown;
         if (e->button() == Qt::LeftButton || e->button() == Qt::RightButton)
@@ -68,8 +67,8 @@ protected:
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton)
-            Send(record_, MouseMessage(MsgLeftDoubleClick, e->position(), e->buttons(),
-                                       e->modifiers()));
+            Send(record_,
+                 MouseMessage(MsgLeftDoubleClick, e->position(), e->buttons(), e->modifiers()));
         else
             mousePressEvent(e);
     }
@@ -94,10 +93,10 @@ protected:
 
 // The main window: its close box asks the handler, its size reaches the handler.
 class MainWidget : public QMainWindow {
-public:
+   public:
     explicit MainWidget(WindowRecord* record) : record_(record) {}
 
-protected:
+   protected:
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
         Message m;
@@ -113,29 +112,32 @@ protected:
         e->accept();
     }
 
-private:
+   private:
     WindowRecord* record_;
 };
 
 // The client of a tool-window frame: the tool bar and the view live on it.
 class FrameClient : public MessageWidget<QWidget> {
-public:
+   public:
     using MessageWidget::MessageWidget;
 
-protected:
+   protected:
     void resizeEvent(QResizeEvent* e) override {
         Send(record_, SizeMessage(e->size().width(), e->size().height()));
     }
-    void mousePressEvent(QMouseEvent* e) override { setFocus(Qt::MouseFocusReason); MessageWidget::mousePressEvent(e); }
+    void mousePressEvent(QMouseEvent* e) override {
+        setFocus(Qt::MouseFocusReason);
+        MessageWidget::mousePressEvent(e);
+    }
 };
 
 // The frame itself; closing a view would leave the program without it, so the close box only
 // tells the handler.
 class FrameWindow : public QMdiSubWindow {
-public:
+   public:
     explicit FrameWindow(WindowRecord* record) : record_(record) {}
 
-protected:
+   protected:
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
         Message m;
@@ -143,20 +145,20 @@ protected:
         Send(record_, m);
     }
 
-private:
+   private:
     WindowRecord* record_;
 };
 
 // A drawing canvas: the program draws into the backing image; painting only copies it.
 class CanvasWidget : public MessageWidget<QWidget> {
-public:
+   public:
     CanvasWidget(WindowRecord* record, QWidget* parent) : MessageWidget(record, parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFocusPolicy(Qt::ClickFocus);
         setMouseTracking(true);
     }
 
-protected:
+   protected:
     void resizeEvent(QResizeEvent* e) override {
         WindowImpl* impl = record_->impl;
         if (!impl) return;
@@ -383,11 +385,9 @@ int SendMessageTo(WindowRecord& window, const Message& message) {
     return CallHandler(window.handler, message);
 }
 
-bool IsApplicationActive() {
-    return QGuiApplication::applicationState() == Qt::ApplicationActive;
-}
+bool IsApplicationActive() { return QGuiApplication::applicationState() == Qt::ApplicationActive; }
 
-// ---- Drawing ---------------------------------------------------------------------------------
+// ---- Drawing ------------------------------------------------------------------------------------
 
 QPainter* BackingPainter(WindowRecord& window) {
     WindowImpl* impl = window.impl;
@@ -407,9 +407,12 @@ namespace {
 
 Qt::PenStyle QtPenStyle(int style) {
     switch (style) {
-        case PenDash: return Qt::DashLine;
-        case PenDot: return Qt::DotLine;
-        default: return Qt::SolidLine;
+        case PenDash:
+            return Qt::DashLine;
+        case PenDot:
+            return Qt::DotLine;
+        default:
+            return Qt::SolidLine;
     }
 }
 

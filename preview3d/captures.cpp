@@ -41,9 +41,7 @@ void Put32(std::FILE* file, uint32_t value) {
 
 }  // namespace
 
-int BmpRowSize(int width) {
-    return (width * 3 + 3) & ~3;
-}
+int BmpRowSize(int width) { return (width * 3 + 3) & ~3; }
 
 bool WriteBmpFile(const std::string& path, int width, int height,
                   const std::vector<uint8_t>& bgrBottomUp) {

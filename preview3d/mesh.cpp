@@ -13,8 +13,8 @@
 #include "app/app.h"
 #include "model/state.h"
 #include "model/windows.h"
-#include "preview3d/preview3d.h"
 #include "preview3d/mesh_rings.h"
+#include "preview3d/preview3d.h"
 
 int32_t VerticesPerRing = 0;
 int32_t MeshVertexCount = 0;
@@ -39,26 +39,18 @@ int32_t MeshRingLanes() {
     return 4;
 }
 
-void LimitMeshRingLanes(int32_t lanes) {
-    LaneLimitOfTests = lanes;
-}
+void LimitMeshRingLanes(int32_t lanes) { LaneLimitOfTests = lanes; }
 
 namespace {
 
 constexpr uint32_t WhiteDiffuse = 0xFFFFFFFF;
 constexpr float DegreesToRadians = 3.14159265358979f / 180.0f;
 
-float CosDegrees(float degrees) {
-    return std::cos(degrees * DegreesToRadians);
-}
-float SinDegrees(float degrees) {
-    return std::sin(degrees * DegreesToRadians);
-}
+float CosDegrees(float degrees) { return std::cos(degrees * DegreesToRadians); }
+float SinDegrees(float degrees) { return std::sin(degrees * DegreesToRadians); }
 
 // The blocks and rows the outline table can hold, whatever a template file says.
-int32_t UsedBlocks() {
-    return std::clamp(BlockCount, 0, OutlineBlocks);
-}
+int32_t UsedBlocks() { return std::clamp(BlockCount, 0, OutlineBlocks); }
 int32_t UsedRows(int32_t block) {
     return std::clamp(DesignBlocks[block].profileSegments, 0, OutlineRows - 1);
 }
@@ -75,9 +67,7 @@ int32_t PetalSourceSpan() {
     return int32_t(std::clamp<int64_t>(RequestedRing(), 0, CrossSectionRows - 1));
 }
 
-int32_t SectionOf(int32_t block) {
-    return std::clamp(DesignBlocks[block].crossSectionType, 0, 3);
-}
+int32_t SectionOf(int32_t block) { return std::clamp(DesignBlocks[block].crossSectionType, 0, 3); }
 
 void WriteVertex(MeshVertex& out, float x, float y, float z, float u, float v) {
     float length = std::sqrt(x * x + y * y + z * z);
@@ -105,9 +95,9 @@ struct FourLanes {
         // The estimate of 1 / length refined by one Newton step is good to a few units in the
         // last place of a float, far finer than lighting can show.
         __m128 inverse = _mm_rsqrt_ps(square);
-        inverse = _mm_mul_ps(
-            inverse, _mm_sub_ps(threeHalves, _mm_mul_ps(_mm_mul_ps(half, square),
-                                                        _mm_mul_ps(inverse, inverse))));
+        inverse =
+            _mm_mul_ps(inverse, _mm_sub_ps(threeHalves, _mm_mul_ps(_mm_mul_ps(half, square),
+                                                                   _mm_mul_ps(inverse, inverse))));
         __m128 longEnough = _mm_cmpge_ps(square, shortest);
         inverse = _mm_or_ps(_mm_and_ps(longEnough, inverse), _mm_andnot_ps(longEnough, one));
         __m128 a0 = px, a1 = py, a2 = pz, a3 = _mm_mul_ps(px, inverse);
@@ -156,7 +146,8 @@ RingTables& TablesFor(int32_t count) {
         t.petals = PetalCount;
         t.sectionsOfBuild = -1;
         size_t padded = (size_t(count) + RingLaneLimit) / RingLaneLimit * RingLaneLimit;
-        for (auto* column : {&t.heightShare, &t.cosTheta, &t.sinTheta, &t.u}) column->assign(padded, 0);
+        for (auto* column : {&t.heightShare, &t.cosTheta, &t.sinTheta, &t.u})
+            column->assign(padded, 0);
         t.sourceRow.assign(padded, 0);
         t.absX.assign(padded, 0);
         t.absZ.assign(padded, 0);
@@ -280,9 +271,7 @@ IndexLayout CurrentIndexLayout(int32_t ring) {
 
 }  // namespace
 
-void ForgetMeshTriangles() {
-    WrittenIndices = IndexLayout{};
-}
+void ForgetMeshTriangles() { WrittenIndices = IndexLayout{}; }
 
 MeshCounts ComputeMeshCounts() {
     MeshCounts counts{0, 0, 0, 0};
@@ -465,7 +454,8 @@ void BuildModelMesh() {
             for (int32_t row = 1; row <= s; ++row) {
                 WriteProfileRing(b, row, RingBaseVertex, r, blendOf(row), a, sectionB);
                 RingBaseVertex += r + 1;
-                if (writeIndices) WriteRingStrip(RingBaseVertex - r - 1, RingBaseVertex - 2 * r - 2, r);
+                if (writeIndices)
+                    WriteRingStrip(RingBaseVertex - r - 1, RingBaseVertex - 2 * r - 2, r);
             }
             if (last && !hole) {
                 WriteAxisRing(RingBaseVertex, OutlinePoints[s][b][OutlineSideRight].y, r);

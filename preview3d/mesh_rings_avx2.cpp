@@ -54,13 +54,9 @@ struct EightLanes {
 
 }  // namespace
 
-void WritePetalRingWide(const ProfileRing& ring) {
-    WritePetalRingLanes<EightLanes>(ring);
-}
+void WritePetalRingWide(const ProfileRing& ring) { WritePetalRingLanes<EightLanes>(ring); }
 
-void WritePolygonRingWide(const ProfileRing& ring) {
-    WritePolygonRingLanes<EightLanes>(ring);
-}
+void WritePolygonRingWide(const ProfileRing& ring) { WritePolygonRingLanes<EightLanes>(ring); }
 
 void WriteStripIndicesWide(uint16_t* out, const uint16_t* offsets, int32_t count, uint16_t first) {
     const __m256i base = _mm256_set1_epi16(static_cast<short>(first));

@@ -21,7 +21,7 @@
 
 namespace {
 
-// ---- Palette -------------------------------------------------------------------------------------
+// ---- Palette ------------------------------------------------------------------------------------
 
 constexpr int IconSize = 32;
 
@@ -41,7 +41,7 @@ const QColor GlassColor(214, 234, 252);
 
 constexpr float OutlineWidth = 1.3f;
 
-// ---- Drawing helpers -----------------------------------------------------------------------------
+// ---- Drawing helpers ----------------------------------------------------------------------------
 
 // Fills a shape with a top-to-bottom gradient and strokes it with the dark outline.
 // The shading is laid out on the finished icon, so a mirrored twin is still lit from the top.
@@ -165,7 +165,7 @@ QPainterPath CurvedArrow(QPointF c, float rx, float ry, float from, float to, fl
 // A small turned vase standing at the centre, for the 3D View's rotation icons.
 QPainterPath VaseShape(float cx, float top, float scale) {
     // Right half of the profile as (half width, height below top); mirrored for the left half.
-    const float profile[][2] = {{3.2f, 0.0f}, {2.2f, 2.0f}, {2.4f, 4.0f}, {5.2f, 8.0f},
+    const float profile[][2] = {{3.2f, 0.0f},  {2.2f, 2.0f},  {2.4f, 4.0f},  {5.2f, 8.0f},
                                 {6.4f, 12.0f}, {5.6f, 16.0f}, {3.4f, 19.0f}, {4.6f, 21.0f}};
     constexpr int Count = sizeof(profile) / sizeof(profile[0]);
     QPainterPath path;
@@ -180,7 +180,7 @@ QPainterPath VaseShape(float cx, float top, float scale) {
     return path;
 }
 
-// ---- Icons ---------------------------------------------------------------------------------------
+// ---- Icons --------------------------------------------------------------------------------------
 
 // Each icon draws into a transparent 32 x 32 image; `mirrorX`/`mirrorY` give its mirrored twin.
 struct IconSpec {
@@ -384,8 +384,7 @@ void DrawHeightArrow(QPainter& p, float x, float top, float bottom) {
 
 void DrawWidthArrow(QPainter& p, float y, float left, float right) {
     DrawEndBars(p, QPointF(left, y), QPointF(right, y), false);
-    FillOutlined(p,
-                 DoubleArrow(QPointF(left + 1.2, y), QPointF(right - 1.2, y), 3.0f, 8.5f, 6.0f),
+    FillOutlined(p, DoubleArrow(QPointF(left + 1.2, y), QPointF(right - 1.2, y), 3.0f, 8.5f, 6.0f),
                  BlueLight, BlueDark);
 }
 
@@ -474,7 +473,7 @@ QImage DrawStrip(const std::vector<IconSpec>& icons) {
     return strip.convertToFormat(QImage::Format_RGB888);
 }
 
-// ---- Wood texture --------------------------------------------------------------------------------
+// ---- Wood texture -------------------------------------------------------------------------------
 
 float Fract(float x) { return x - std::floor(x); }
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
@@ -536,8 +535,8 @@ QImage DrawWoodTexture(int size) {
 
             // Ring phase: uneven spacing (noise of u only) plus a slow sideways wander along v.
             float spacing = 1.8f * PeriodicFbm(u, 0.0f, 6, 1, 3, 11);
-            float wander = 0.5f * PeriodicFbm(u, v, 3, 2, 3, 23) +
-                           0.08f * PeriodicFbm(u, v, 12, 6, 2, 29);
+            float wander =
+                0.5f * PeriodicFbm(u, v, 3, 2, 3, 23) + 0.08f * PeriodicFbm(u, v, 12, 6, 2, 29);
             float phase = RingCount * u + spacing + wander;
             float t = Fract(phase);
             // Each ring has its own share of latewood and its own darkness; the ring number is
@@ -564,8 +563,8 @@ QImage DrawWoodTexture(int size) {
             float r = Lerp(214.0f, 142.0f, late);
             float g = Lerp(152.0f, 84.0f, late);
             float b = Lerp(94.0f, 44.0f, late);
-            float shade = 1.0f + 0.09f * fibre - 0.10f * line - 0.22f * pore * (0.3f + late) +
-                          0.07f * drift;
+            float shade =
+                1.0f + 0.09f * fibre - 0.10f * line - 0.22f * pore * (0.3f + late) + 0.07f * drift;
             r = r * shade + 7.0f * drift;
             g = g * shade;
             b = b * shade - 6.0f * drift;
@@ -578,7 +577,7 @@ QImage DrawWoodTexture(int size) {
     return image;
 }
 
-// ---- Output --------------------------------------------------------------------------------------
+// ---- Output -------------------------------------------------------------------------------------
 
 bool SaveStrip(const QString& path, const std::vector<IconSpec>& icons) {
     QImage strip = DrawStrip(icons);

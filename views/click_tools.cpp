@@ -22,9 +22,7 @@ DotPoint& At(int32_t block, int32_t dot, int32_t side = SideRight, int32_t view 
     return DesignBlocks[block].dots[dot][side][view];
 }
 
-float& Part(DotPoint& p, Coordinate c) {
-    return c == AlongX ? p.x : p.y;
-}
+float& Part(DotPoint& p, Coordinate c) { return c == AlongX ? p.x : p.y; }
 
 // Writes one coordinate of a dot into its four copies (x negated on the left side).
 void SetCoordinate(int32_t block, int32_t dot, Coordinate c, float value) {

@@ -77,21 +77,15 @@ DotPoint BernsteinPoint(const CurveForm& form, const BlockRecord& block, int32_t
 
 }  // namespace
 
-int32_t BlocksInUse() {
-    return std::clamp(BlockCount, 0, static_cast<int32_t>(OutlineBlocks));
-}
+int32_t BlocksInUse() { return std::clamp(BlockCount, 0, static_cast<int32_t>(OutlineBlocks)); }
 
 int32_t ProfileSegmentsInUse(int32_t segments) {
     return std::clamp(segments, 1, static_cast<int32_t>(OutlineRows - 1));
 }
 
-int32_t ProfileDotCountInUse(int32_t dotCount) {
-    return std::clamp(dotCount, 2, 5);
-}
+int32_t ProfileDotCountInUse(int32_t dotCount) { return std::clamp(dotCount, 2, 5); }
 
-int32_t CrossSectionDotCountInUse(int32_t dotCount) {
-    return std::clamp(dotCount, 2, 7);
-}
+int32_t CrossSectionDotCountInUse(int32_t dotCount) { return std::clamp(dotCount, 2, 7); }
 
 int32_t PetalCountInUse() {
     // Two halves of at least one row per petal, and the closing row.

@@ -15,10 +15,7 @@
 
 namespace {
 
-
-bool Held(int virtualKey) {
-    return GetAsyncKeyState(virtualKey) != 0;
-}
+bool Held(int virtualKey) { return GetAsyncKeyState(virtualKey) != 0; }
 
 void RepaintFrontAndSide() {
     DrawProfileView(FrontViewCanvas, ViewFront);
@@ -129,7 +126,6 @@ void RepaintFrontAndSideTwice() {
     DrawProfileView(SideViewWindow, ViewSide);
     BuildModelMesh();
 }
-
 
 void FrontViewPress() {
     LastMouseX = CurrentMessage.mouseX;

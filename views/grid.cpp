@@ -9,7 +9,6 @@
 
 namespace {
 
-
 void VerticalLine(WindowRecord& window, int32_t x, int32_t h, uint32_t color) {
     SetPenColor(window, color);
     MoveTo(window, x, 0);
@@ -60,8 +59,8 @@ void DrawGrid(WindowRecord& window, int32_t major, int32_t minor) {
     SetTextTransparent(window, true);
 
     int32_t MP = RoundHalfEven(ProfileViewZoomX * static_cast<float>(major));
-    int32_t mp = RoundHalfEven(static_cast<float>(minor) / static_cast<float>(major) * ProfileViewZoomX *
-                       static_cast<float>(major));
+    int32_t mp = RoundHalfEven(static_cast<float>(minor) / static_cast<float>(major) *
+                               ProfileViewZoomX * static_cast<float>(major));
     // At a zoom where the major spacing rounds below a pixel only the axes are drawn.
     if (MP >= 1) {
         LineFamily(GX, w, MP, mp,

@@ -10,10 +10,7 @@ namespace {
 constexpr float Tolerance = 6.0f;
 constexpr int32_t PixelTolerance = 6;
 
-
-bool IsBlock(int32_t block) {
-    return block >= 0 && block < BlockSlots;
-}
+bool IsBlock(int32_t block) { return block >= 0 && block < BlockSlots; }
 
 DotPoint& FrontRight(int32_t block, int32_t dot) {
     return DesignBlocks[block].dots[dot][SideRight][ViewFront];
@@ -35,7 +32,8 @@ OutlinePixels OutlineRowPixels(int32_t ax, int32_t by, int32_t block, int32_t ro
     const DotPoint& p = OutlinePoints[row][block][OutlineSideRight];
     float offsetX = ProfileViewZoomX * p.x / MillimetresPerPixel;
     float offsetY = ProfileViewZoomY * p.y / MillimetresPerPixel;
-    return {RoundHalfEven(static_cast<float>(ax) + offsetX), RoundHalfEven(static_cast<float>(ax) - offsetX),
+    return {RoundHalfEven(static_cast<float>(ax) + offsetX),
+            RoundHalfEven(static_cast<float>(ax) - offsetX),
             RoundHalfEven(static_cast<float>(by) - offsetY)};
 }
 

@@ -15,11 +15,8 @@ namespace {
 constexpr uint32_t White = 0xFFFFFF;
 constexpr uint32_t Black = 0x000000;
 
-
 // A user length in inches, whatever the unit setting.
-float Inches(float value) {
-    return MetricUnits == 1 ? value / 2.54f : value;
-}
+float Inches(float value) { return MetricUnits == 1 ? value / 2.54f : value; }
 
 // Where the turning axis meets the baseline, and the view's size.
 struct ProfileGeometry {
@@ -40,12 +37,8 @@ ProfileGeometry GeometryOf(const WindowRecord& window) {
 }
 
 // Screen position of a dot (design units, y downward).
-float DotX(const ProfileGeometry& g, float x) {
-    return g.ax + ProfileViewZoomX * x;
-}
-float DotY(const ProfileGeometry& g, float y) {
-    return g.by + ProfileViewZoomY * y;
-}
+float DotX(const ProfileGeometry& g, float x) { return g.ax + ProfileViewZoomX * x; }
+float DotY(const ProfileGeometry& g, float y) { return g.by + ProfileViewZoomY * y; }
 // Screen position of an outline point (millimetres, height upward).
 float OutlineX(const ProfileGeometry& g, float x) {
     return g.ax + ProfileViewZoomX * x / MillimetresPerPixel;

@@ -27,9 +27,7 @@ void RotatePetal(int32_t i, float sector) {
 }
 
 // Float index of a row: its four (x, y) pairs are eight floats in order.
-float& RowFloat(CurvePointRow& row, int32_t index) {
-    return row.pairs[index / 2][index % 2];
-}
+float& RowFloat(CurvePointRow& row, int32_t index) { return row.pairs[index / 2][index % 2]; }
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/files.h"
 #include "app/defaults.h"
+#include "app/files.h"
 #include "model/state.h"
 #include "platform/toolkit.h"
 #include "tests/support/test_folder.h"
@@ -14,7 +14,7 @@
 namespace {
 
 class DesignFileTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         ResetProgramState();
         InitDefaults();
@@ -137,10 +137,10 @@ TEST_F(DesignFileTest, DamagedFilesStayWithinTheDesign) {
         std::string body;
         int blockCount;
     } cases[] = {
-        {" 3  16  5  1  2 ", 3},           // ends early: the rest reads as zeros
-        {" 0 ", 1},                        // too few blocks
+        {" 3  16  5  1  2 ", 3},  // ends early: the rest reads as zeros
+        {" 0 ", 1},               // too few blocks
         {" -7 ", 1},
-        {" 500  16  5 ", 20},              // too many: only 20 are kept
+        {" 500  16  5 ", 20},  // too many: only 20 are kept
         {" 99999999999999999999999999999999999999999 ", 20},
     };
     for (const Case& c : cases) {
@@ -168,7 +168,8 @@ TEST_F(DesignFileTest, CancelledOrMissingFilesLeaveTheDesign) {
     EXPECT_EQ(BlockCount, 2);
     OpenFrom("missing.spd");
     EXPECT_EQ(DesignPath, folder.path + "designs/missing.spd");
-    EXPECT_FLOAT_EQ(DesignBlocks[1].dots[4][SideRight][ViewFront].y, before.dots[4][SideRight][ViewFront].y);
+    EXPECT_FLOAT_EQ(DesignBlocks[1].dots[4][SideRight][ViewFront].y,
+                    before.dots[4][SideRight][ViewFront].y);
 
     // Saving with no name asks the save request in "designs"; cancelling writes nothing.
     DesignPath.clear();

@@ -11,7 +11,7 @@ TEST(ViewLayout, StartLayoutFromScreenSize) {
         {1920, 1080, 944, 944},    // limited by half the width
         {3840, 1080, 1904, 1026},  // limited by 95 % of the height
         {1280, 1024, 624, 624},
-        {1000, 500, 484, 475},     // 0.95 × 500 = 475
+        {1000, 500, 484, 475},  // 0.95 × 500 = 475
     };
     for (const Case& c : cases) {
         ViewLayout v = StartViewLayout(c.screenW, c.screenH);
@@ -24,7 +24,7 @@ TEST(ViewLayout, SquareSideFromWindowSize) {
     struct Case {
         int w, h, side;
     } cases[] = {
-        {1000, 800, 484},   // min(760, 484)
+        {1000, 800, 484},  // min(760, 484)
         {1920, 1080, 944},
         {3000, 1000, 950},  // 0.95 × 1000
         {400, 300, 184},    // (400 - 32) div 2
@@ -33,7 +33,7 @@ TEST(ViewLayout, SquareSideFromWindowSize) {
 }
 
 class DesignExtentsTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override { ResetProgramState(); }
     void Point(int block, int row, float x, float height) {
         OutlinePoints[row][block][OutlineSideRight] = {x, height};
@@ -56,7 +56,7 @@ TEST_F(DesignExtentsTest, WholeMillimetresBeforeDesignUnits) {
     Point(0, 1, 25.4f, 12.0f);  // 25.4 mm is kept as 25, so the radius is 79 units, not 80
     Point(1, 0, 25.4f, 12.0f);
     Point(1, 1, 20.0f, 30.6f);
-    Point(1, 2, 5.0f, 50.8f);   // 51 mm: 160.6 units, 161
+    Point(1, 2, 5.0f, 50.8f);  // 51 mm: 160.6 units, 161
     // A column other than the side profile's right side is not read.
     OutlinePoints[1][1][OutlineFrontRight] = {300.0f, 900.0f};
     ComputeDesignExtents();

@@ -16,7 +16,7 @@
 namespace {
 
 class SettingsTest : public testing::Test {
-protected:
+   protected:
     void SetUp() override { ResetProgramState(); }
 
     // The bytes of a settings file with the factory colours and the given tail after them.
@@ -66,18 +66,29 @@ TEST_F(SettingsTest, InitDefaultsGivesTheStartValues) {
     EXPECT_EQ(std::memcmp(&DesignBlocks[20], &zero, sizeof(zero)), 0);
 
     const std::pair<const char*, std::pair<double, double>> values[] = {
-        {"UndoIndex", {UndoIndex, -1}},          {"UndoCount", {UndoCount, -1}},
-        {"UndoLimit", {UndoLimit, 99}},          {"MaxBlocks", {MaxBlocks, 20}},
-        {"BlockCount", {BlockCount, 5}},         {"TopViewMode", {TopViewMode, 27}},
-        {"PetalCount", {PetalCount, 32}},        {"RandomBlockCount", {RandomBlockCount, 7}},
-        {"ProfileViewZoomX", {ProfileViewZoomX, 1}}, {"TopViewZoomY", {TopViewZoomY, 1}},
+        {"UndoIndex", {UndoIndex, -1}},
+        {"UndoCount", {UndoCount, -1}},
+        {"UndoLimit", {UndoLimit, 99}},
+        {"MaxBlocks", {MaxBlocks, 20}},
+        {"BlockCount", {BlockCount, 5}},
+        {"TopViewMode", {TopViewMode, 27}},
+        {"PetalCount", {PetalCount, 32}},
+        {"RandomBlockCount", {RandomBlockCount, 7}},
+        {"ProfileViewZoomX", {ProfileViewZoomX, 1}},
+        {"TopViewZoomY", {TopViewZoomY, 1}},
         {"MillimetresPerPixel", {MillimetresPerPixel, 0.3175f}},
-        {"GridMajorSpacing", {GridMajorSpacing, 80}}, {"GridMinorSpacing", {GridMinorSpacing, 20}},
-        {"PixelsPerInch", {PixelsPerInch, 80}},  {"FeatureSize", {FeatureSize, 0.5}},
-        {"DrillDiameter", {DrillDiameter, 0.5}}, {"DrillDepth", {DrillDepth, 1}},
-        {"ShowDimensions", {ShowDimensions, 1}}, {"GrowShrinkFactor", {GrowShrinkFactor, 1.15f}},
-        {"WallThickness", {WallThickness, 20}},  {"PatternDialogBaseId", {PatternDialogBaseId, 600}},
-        {"CameraHeight", {CameraHeight, 0}},     {"LightDistance", {LightDistance, 0}},
+        {"GridMajorSpacing", {GridMajorSpacing, 80}},
+        {"GridMinorSpacing", {GridMinorSpacing, 20}},
+        {"PixelsPerInch", {PixelsPerInch, 80}},
+        {"FeatureSize", {FeatureSize, 0.5}},
+        {"DrillDiameter", {DrillDiameter, 0.5}},
+        {"DrillDepth", {DrillDepth, 1}},
+        {"ShowDimensions", {ShowDimensions, 1}},
+        {"GrowShrinkFactor", {GrowShrinkFactor, 1.15f}},
+        {"WallThickness", {WallThickness, 20}},
+        {"PatternDialogBaseId", {PatternDialogBaseId, 600}},
+        {"CameraHeight", {CameraHeight, 0}},
+        {"LightDistance", {LightDistance, 0}},
     };
     for (const auto& [name, pair] : values) EXPECT_EQ(pair.first, pair.second) << name;
 }
@@ -170,8 +181,8 @@ TEST_F(SettingsTest, DamagedFilesKeepTheWoodFinite) {
         {"sizes below the minimum", FactoryFile("x", " 0  0.2  0.1 Eve\r\n"), 0.25f, 0.25f, "Eve"},
         {"a 40-digit width", FactoryFile("x", " 0  2  " + digits + " Max\r\n"), 2.0f, FLT_MAX,
          "Max"},
-        {"a 45-digit width", FactoryFile("x", " 0  2  " + digits + "12345 Max\r\n"), 2.0f,
-         FLT_MAX, "Max"},
+        {"a 45-digit width", FactoryFile("x", " 0  2  " + digits + "12345 Max\r\n"), 2.0f, FLT_MAX,
+         "Max"},
     };
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,7 +13,7 @@
 namespace {
 
 class UndoTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         ResetProgramState();
         InitDefaults();
@@ -46,17 +46,13 @@ TEST_F(UndoTest, CountersAndReloadsThroughASession) {
         float marker;  // for an edit: the marker it leaves; otherwise the one expected after
         int index, count;
     } steps[] = {
-        {EditStep, 10, 0, 0},   // the start-up snapshot
-        {UndoStep, 10, 0, 0},   // wraps from -1 to the count: slot 0 again
-        {EditStep, 11, 1, 1},
-        {EditStep, 12, 2, 2},
-        {EditStep, 13, 3, 3},
-        {UndoStep, 12, 2, 3},
-        {UndoStep, 11, 1, 3},
-        {EditStep, 20, 2, 4},   // overwrites what a redo would have reached
-        {RedoStep, 13, 3, 4},   // the state from before the undo
-        {RedoStep, 13, 4, 4},   // slot 4 holds no snapshot of this run: nothing changes
-        {RedoStep, 10, 0, 4},   // past the count: wraps to slot 0
+        {EditStep, 10, 0, 0},  // the start-up snapshot
+        {UndoStep, 10, 0, 0},  // wraps from -1 to the count: slot 0 again
+        {EditStep, 11, 1, 1}, {EditStep, 12, 2, 2}, {EditStep, 13, 3, 3}, {UndoStep, 12, 2, 3},
+        {UndoStep, 11, 1, 3}, {EditStep, 20, 2, 4},  // overwrites what a redo would have reached
+        {RedoStep, 13, 3, 4},                        // the state from before the undo
+        {RedoStep, 13, 4, 4},  // slot 4 holds no snapshot of this run: nothing changes
+        {RedoStep, 10, 0, 4},  // past the count: wraps to slot 0
     };
     for (const Step& s : steps) {
         if (s.action == EditStep) Edit(s.marker);

@@ -28,8 +28,11 @@ TEST(ScaleDesign, AxesAndModes) {
         int axis, mode;
         float factor, xScale, yScale;
     } cases[] = {
-        {0, 1, 2.0f, 2.0f, 1.0f},   {1, 1, 2.0f, 1.0f, 2.0f},   {2, 1, 2.0f, 2.0f, 2.0f},
-        {2, -1, 2.0f, 0.5f, 0.5f},  {1, 1, 0.0f, 1.0f, 0.0f},   // a height click on the baseline
+        {0, 1, 2.0f, 2.0f, 1.0f},
+        {1, 1, 2.0f, 1.0f, 2.0f},
+        {2, 1, 2.0f, 2.0f, 2.0f},
+        {2, -1, 2.0f, 0.5f, 0.5f},
+        {1, 1, 0.0f, 1.0f, 0.0f},   // a height click on the baseline
         {2, -1, 0.0f, 1.0f, 1.0f},  // dividing by zero leaves the design
         {0, 1, std::numeric_limits<float>::infinity(), 1.0f, 1.0f},
     };

@@ -12,7 +12,7 @@
 namespace {
 
 class RandomDesignTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         ResetProgramState();
         InitDefaults();
@@ -43,8 +43,8 @@ protected:
 TEST_F(RandomDesignTest, BlockCountsByMode) {
     struct Case {
         int count, mode, lowest, highest;
-    } cases[] = {{1, 0, 1, 1}, {1, 2, 1, 1}, {20, 1, 20, 20}, {7, 0, 1, 7}, {7, 1, 7, 14},
-                 {5, 2, 5, 5}};
+    } cases[] = {{1, 0, 1, 1}, {1, 2, 1, 1},  {20, 1, 20, 20},
+                 {7, 0, 1, 7}, {7, 1, 7, 14}, {5, 2, 5, 5}};
     for (const Case& c : cases) {
         RandomBlockCount = c.count;
         RandomBlockCountMode = c.mode;
@@ -69,7 +69,8 @@ TEST_F(RandomDesignTest, ShapesStayOffTheAxisAndWithinTheirHeight) {
         for (int b = 0; b < BlockCount; ++b) {
             EXPECT_EQ(DesignBlocks[b].profileDotCount, 5);
             EXPECT_EQ(DesignBlocks[b].profileSegments, 16);
-            for (int d = 1; d <= 4; ++d) EXPECT_GE(DesignBlocks[b].dots[d][SideRight][ViewSide].x, 20.0f);
+            for (int d = 1; d <= 4; ++d)
+                EXPECT_GE(DesignBlocks[b].dots[d][SideRight][ViewSide].x, 20.0f);
         }
         if (BlockCount >= 7) {
             EXPECT_NEAR(Top(), 480.0f, 0.5f) << "seed " << seed;
@@ -100,8 +101,10 @@ TEST_F(RandomDesignTest, RandomizedBlocksKeepTheirJoints) {
     NewDesign();
     BlockRecord before = DesignBlocks[2];
     RandomizeBlock(ViewSide, SideRight, 1, 2);
-    EXPECT_EQ(DesignBlocks[2].dots[0][SideRight][ViewSide].x, before.dots[0][SideRight][ViewSide].x);
-    EXPECT_EQ(DesignBlocks[2].dots[4][SideRight][ViewSide].y, before.dots[4][SideRight][ViewSide].y);
+    EXPECT_EQ(DesignBlocks[2].dots[0][SideRight][ViewSide].x,
+              before.dots[0][SideRight][ViewSide].x);
+    EXPECT_EQ(DesignBlocks[2].dots[4][SideRight][ViewSide].y,
+              before.dots[4][SideRight][ViewSide].y);
     for (int j = 1; j <= 3; ++j) EXPECT_GE(DesignBlocks[2].dots[j][SideRight][ViewSide].x, 20.0f);
     ExpectProfilesInStep();
 
@@ -114,4 +117,3 @@ TEST_F(RandomDesignTest, RandomizedBlocksKeepTheirJoints) {
     EXPECT_LE(bottom, 150.0f);
     ExpectProfilesInStep();
 }
-

@@ -49,14 +49,10 @@ int TestDialogProc() {
     return 0;
 }
 
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
+QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 // Clicks and presses inside a modal dialog have to come from its own loop.
-void Later(std::function<void()> action) {
-    QTimer::singleShot(0, std::move(action));
-}
+void Later(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
 
 std::vector<Message> ScrollsOf(int id) {
     std::vector<Message> out;

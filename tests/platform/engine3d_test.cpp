@@ -1,16 +1,16 @@
 // The engine kit on a real OpenGL context (Xvfb and Mesa): clearing, the captured picture's
 // layout, which triangles face the viewer, fill modes, the fixed-function lighting model,
 // textures, and frames that are presented only when something changed.
+#include "platform/engine3d.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
-
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <numbers>
 
-#include "platform/engine3d.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
 
@@ -51,11 +51,11 @@ struct Picture {
 int Channel(uint32_t color, int shift) { return int((color >> shift) & 0xFF); }
 
 class EngineTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         ASSERT_TRUE(OpenWindow(Main, nullptr, 0, 0, 800, 600, "Main", WindowMain, QuietProc));
-        ASSERT_TRUE(OpenWindow(Frame, &Main, 0, 0, 340, 320, "3D View", WindowToolFrame,
-                               QuietProc));
+        ASSERT_TRUE(
+            OpenWindow(Frame, &Main, 0, 0, 340, 320, "3D View", WindowToolFrame, QuietProc));
         ASSERT_TRUE(OpenScreenWindow(Screen, &Frame, 0, 45, ScreenWidth, ScreenHeight, "3D View",
                                      true, QuietProc));
         ShowMaximized(Main);
@@ -128,8 +128,8 @@ protected:
     // colour in the middle of the screen is that vertex's own.
     Object3D FacingSquare(uint32_t diffuse) {
         std::vector<TestVertex> v = {
-            {0, 0, 0, 0, 0, -1, diffuse, 0.5f, 0.5f},  {-1, 1, 0, 0, 0, -1, diffuse, 0, 0},
-            {1, 1, 0, 0, 0, -1, diffuse, 1, 0},        {1, -1, 0, 0, 0, -1, diffuse, 1, 1},
+            {0, 0, 0, 0, 0, -1, diffuse, 0.5f, 0.5f}, {-1, 1, 0, 0, 0, -1, diffuse, 0, 0},
+            {1, 1, 0, 0, 0, -1, diffuse, 1, 0},       {1, -1, 0, 0, 0, -1, diffuse, 1, 1},
             {-1, -1, 0, 0, 0, -1, diffuse, 0, 1},
         };
         return Mesh(v, {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1});
@@ -290,15 +290,29 @@ TEST_F(EngineTest, LightingFollowsTheFixedFunctionModel) {
         {.name = "linear attenuation", .attenuation = {0, 0.5f, 0}, .expected = 0x333333},
         {.name = "out of range", .range = 3, .expected = 0},
         {.name = "spot light toward the square", .type = LightSpot, .expected = 0x666666},
-        {.name = "spot light pointing away", .type = LightSpot, .pointingAway = true,
+        {.name = "spot light pointing away",
+         .type = LightSpot,
+         .pointingAway = true,
          .expected = 0},
-        {.name = "ambient, attenuated like the rest", .diffuse = 0, .ambient = 0.8f,
-         .attenuation = {0, 0.5f, 0}, .materialAmbient = 1, .expected = 0x666666},
-        {.name = "emissive without light", .diffuse = 0, .materialEmissive = 0.2f,
+        {.name = "ambient, attenuated like the rest",
+         .diffuse = 0,
+         .ambient = 0.8f,
+         .attenuation = {0, 0.5f, 0},
+         .materialAmbient = 1,
+         .expected = 0x666666},
+        {.name = "emissive without light",
+         .diffuse = 0,
+         .materialEmissive = 0.2f,
          .expected = 0x333333},
-        {.name = "specular highlight", .diffuse = 0, .specular = 0.4f, .materialSpecular = 1,
-         .power = 4, .expected = 0x666666},
-        {.name = "vertex colour as diffuse", .diffuse = 1, .vertexColor = true,
+        {.name = "specular highlight",
+         .diffuse = 0,
+         .specular = 0.4f,
+         .materialSpecular = 1,
+         .power = 4,
+         .expected = 0x666666},
+        {.name = "vertex colour as diffuse",
+         .diffuse = 1,
+         .vertexColor = true,
          .expected = 0x336699},
         {.name = "unlit vertex colour", .lighting = false, .expected = 0x336699},
     };

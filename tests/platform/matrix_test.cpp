@@ -41,7 +41,7 @@ void ExpectSameMatrix(const Matrix3D& a, const Matrix3D& b) {
 
 // Nodes made by a test are freed when it ends, so tests do not see each other's graphs.
 class MatrixTest : public ::testing::Test {
-protected:
+   protected:
     void TearDown() override {
         for (Object3D node : made) dxFreeObject(node);
         for (Camera3D camera : cameras) dxFreeCamera(camera);
@@ -122,10 +122,8 @@ TEST_F(MatrixTest, OrientationPointsTheNodesZAxisAlongTheDirection) {
     // Straight ahead with up +y undoes any earlier rotation.
     dxRotateObject(oriented, 0.4f, 0.5f, 0.6f);
     dxOrientObject(oriented, 0, 0, 1, 0, 1, 0);
-    ExpectSameMatrix(dxObjectLocalMatrix(oriented), Matrix3D{{{1, 0, 0, 0},
-                                                              {0, 1, 0, 0},
-                                                              {0, 0, 1, 0},
-                                                              {0, 0, 0, 1}}});
+    ExpectSameMatrix(dxObjectLocalMatrix(oriented),
+                     Matrix3D{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}});
 }
 
 // The graph itself, also without a device.
@@ -152,8 +150,8 @@ TEST_F(EngineSceneTest, FreeingANodeFreesItsSubtreeAndLeavesItsParent) {
 
 TEST_F(EngineSceneTest, ReallocatedMeshKeepsItsPlaceMaterialAndModes) {
     Object3D frame = Transform();
-    Object3D mesh = made.emplace_back(
-        dxCreateMesh(noScreen, 3, 3, VertexFormatPositionNormalDiffuseUv));
+    Object3D mesh =
+        made.emplace_back(dxCreateMesh(noScreen, 3, 3, VertexFormatPositionNormalDiffuseUv));
     EXPECT_FALSE(dxDescribeObject(mesh).visible);  // made hidden
     dxAddChildObject(frame, mesh);
     dxPositionObject(mesh, 0, -25, 0);
@@ -191,8 +189,8 @@ TEST_F(MatrixTest, DefaultCameraLooksAtTheOriginFromFiveUnitsBack) {
     EXPECT_NEAR(Apply(viewProjection, {0, 0, -4}).z, -1, 1e-4f);
     EXPECT_NEAR(Apply(viewProjection, {0, 0, 95}).z, 1, 1e-4f);
     dxSetBackPlane(camera, 1000);
-    EXPECT_NEAR(Apply(Multiply(dxCameraView(camera), dxCameraProjection(camera)), {0, 0, 995}).z,
-                1, 1e-4f);
+    EXPECT_NEAR(Apply(Multiply(dxCameraView(camera), dxCameraProjection(camera)), {0, 0, 995}).z, 1,
+                1e-4f);
 }
 
 struct MoveCase {

@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QWheelEvent>
-
 #include <vector>
 
 #include "platform/toolkit_internal.h"
@@ -37,14 +36,14 @@ int NestingProc() {
 }
 
 class MessagesTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         Received.clear();
         ASSERT_TRUE(OpenWindow(Main, nullptr, 0, 0, 800, 600, "Main", WindowMain, RecordingProc));
-        ASSERT_TRUE(OpenWindow(Frame, &Main, 0, 0, 400, 400, "Frame", WindowToolFrame,
-                               RecordingProc));
-        ASSERT_TRUE(OpenWindow(Canvas, &Frame, 0, 45, 300, 300, "Canvas", WindowCanvas,
-                               RecordingProc));
+        ASSERT_TRUE(
+            OpenWindow(Frame, &Main, 0, 0, 400, 400, "Frame", WindowToolFrame, RecordingProc));
+        ASSERT_TRUE(
+            OpenWindow(Canvas, &Frame, 0, 45, 300, 300, "Canvas", WindowCanvas, RecordingProc));
         ShowMaximized(Main);
         PumpFor(50);
         Received.clear();
@@ -72,8 +71,8 @@ TEST_F(MessagesTest, MouseButtonsArriveWithClientPositions) {
     ASSERT_EQ(Received.size(), 4u);
     struct Expect {
         int id, x, y;
-    } expected[] = {{MsgLeftDown, 30, 40}, {MsgLeftUp, 31, 42}, {MsgRightDown, 5, 6},
-                    {MsgRightUp, 5, 6}};
+    } expected[] = {
+        {MsgLeftDown, 30, 40}, {MsgLeftUp, 31, 42}, {MsgRightDown, 5, 6}, {MsgRightUp, 5, 6}};
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(Received[i].id, expected[i].id) << i;
         EXPECT_EQ(Received[i].mouseX, expected[i].x) << i;
@@ -87,8 +86,7 @@ TEST_F(MessagesTest, WheelTowardTheUserSetsBit28) {
     QWidget* canvas = Canvas.impl->client;
     for (int delta : {120, -120}) {
         QWheelEvent wheel(QPointF(10, 10), canvas->mapToGlobal(QPointF(10, 10)), QPoint(),
-                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                          false);
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(canvas, &wheel);
     }
     auto wheels = Only(MsgMouseWheel);
@@ -140,7 +138,7 @@ TEST_F(MessagesTest, CurrentMessageIsRestoredAroundNestedHandlers) {
     EXPECT_EQ(Received[0].id, MsgLeftDown);
     EXPECT_EQ(Received[0].mouseX, 12);  // not the nested message's 999
     EXPECT_EQ(Received[1].id, MsgLeftUp);
-    EXPECT_EQ(CurrentMessage.id, 0);    // outside any handler again
+    EXPECT_EQ(CurrentMessage.id, 0);  // outside any handler again
     CloseWindow(Other);
 }
 

@@ -17,7 +17,7 @@
 namespace {
 
 class TextFileTest : public testing::Test {
-protected:
+   protected:
     void TearDown() override { SetPrecision(2); }
 
     // Names in the folder other than the expected ones (left-over temporary files).
@@ -36,7 +36,7 @@ protected:
     TestFolder folder;
 };
 
-// ---- Writing -------------------------------------------------------------------------------------
+// ---- Writing ------------------------------------------------------------------------------------
 
 enum ItemKind { ItemInt, ItemFloat, ItemText };
 
@@ -63,7 +63,7 @@ TEST_F(TextFileTest, WritesEachItemAsItsBytes) {
         {ItemFloat, 0.1, "", 10, " 0.1000000015 "},
         {ItemFloat, -1234.5, "", 1, " -1234.5 "},
         {ItemFloat, 2.5, "", 0, " 2 "},
-        {ItemFloat, 0.75, "", -3, " 1 "},      // a negative precision counts as 0
+        {ItemFloat, 0.75, "", -3, " 1 "},             // a negative precision counts as 0
         {ItemFloat, 0.5, "", 55, " " + forty + " "},  // at most 40 decimals
         {ItemFloat, 1e30, "", 2, " 1000000015047466219876688855040.00 "},  // beyond int64
         {ItemInt, 0, "", 2, " 0 "},
@@ -76,8 +76,8 @@ TEST_F(TextFileTest, WritesEachItemAsItsBytes) {
         {ItemText, 0, " 5 ", 2, " 5 \r\n"},
     };
     for (const WriteCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "writing " << c.number << " '" << c.text << "' P "
-                                        << c.precision);
+        SCOPED_TRACE(testing::Message()
+                     << "writing " << c.number << " '" << c.text << "' P " << c.precision);
         SetPrecision(c.precision);
         TextFile file;
         ASSERT_TRUE(OpenFile(file, folder.path + "item.txt", FileWrite));
@@ -98,7 +98,7 @@ TEST_F(TextFileTest, PrecisionIsKeptWithinZeroToForty) {
     }
 }
 
-// ---- Reading -------------------------------------------------------------------------------------
+// ---- Reading ------------------------------------------------------------------------------------
 
 struct ReadStep {
     ItemKind kind;
@@ -117,45 +117,85 @@ std::vector<ReadCase> ReadCases() {
     const std::string nines(40, '9');
     const std::string tinyCapped = "0." + std::string(38, '0');  // 40 bytes, then "99"
     return {
-        {"separators between numbers", " 1 \t2\r\n3abc4\n\r  5",
-         {{ItemInt, 1, "", true}, {ItemInt, 2, "", true}, {ItemInt, 3, "", true},
-          {ItemInt, 4, "", true}, {ItemInt, 5, "", true}, {ItemInt, 0, "", false}}},
-        {"a lone point is skipped", ". 5 .5",
-         {{ItemFloat, 5, "", true}, {ItemFloat, 5, "", true}}},
-        {"a second minus ends the value", "1-2 7 --5 - 6",
-         {{ItemInt, 1, "", true}, {ItemInt, 7, "", true}, {ItemInt, 0, "", true},
-          {ItemInt, 0, "", true}, {ItemInt, 6, "", true}}},
-        {"a second point ends the value", "1.2.3 4 -.5 5.",
-         {{ItemFloat, 1.2f, "", true}, {ItemFloat, 4, "", true}, {ItemFloat, -0.5, "", true},
+        {"separators between numbers",
+         " 1 \t2\r\n3abc4\n\r  5",
+         {{ItemInt, 1, "", true},
+          {ItemInt, 2, "", true},
+          {ItemInt, 3, "", true},
+          {ItemInt, 4, "", true},
+          {ItemInt, 5, "", true},
+          {ItemInt, 0, "", false}}},
+        {"a lone point is skipped", ". 5 .5", {{ItemFloat, 5, "", true}, {ItemFloat, 5, "", true}}},
+        {"a second minus ends the value",
+         "1-2 7 --5 - 6",
+         {{ItemInt, 1, "", true},
+          {ItemInt, 7, "", true},
+          {ItemInt, 0, "", true},
+          {ItemInt, 0, "", true},
+          {ItemInt, 6, "", true}}},
+        {"a second point ends the value",
+         "1.2.3 4 -.5 5.",
+         {{ItemFloat, 1.2f, "", true},
+          {ItemFloat, 4, "", true},
+          {ItemFloat, -0.5, "", true},
           {ItemFloat, 5, "", true}}},
-        {"integers take the nearest, halves to even", "2.5 3.5 -2.5 -3.5 -0.5 2.4999 7.51",
-         {{ItemInt, 2, "", true}, {ItemInt, 4, "", true}, {ItemInt, -2, "", true},
-          {ItemInt, -4, "", true}, {ItemInt, 0, "", true}, {ItemInt, 2, "", true},
+        {"integers take the nearest, halves to even",
+         "2.5 3.5 -2.5 -3.5 -0.5 2.4999 7.51",
+         {{ItemInt, 2, "", true},
+          {ItemInt, 4, "", true},
+          {ItemInt, -2, "", true},
+          {ItemInt, -4, "", true},
+          {ItemInt, 0, "", true},
+          {ItemInt, 2, "", true},
           {ItemInt, 8, "", true}}},
-        {"floats take the nearest float", " 0.1  12.50  -0.00  6579300 ",
-         {{ItemFloat, 0.1f, "", true}, {ItemFloat, 12.5, "", true}, {ItemFloat, 0, "", true},
+        {"floats take the nearest float",
+         " 0.1  12.50  -0.00  6579300 ",
+         {{ItemFloat, 0.1f, "", true},
+          {ItemFloat, 12.5, "", true},
+          {ItemFloat, 0, "", true},
           {ItemFloat, 6579300, "", true}}},
-        {"a token is cut at 40 bytes and its rest dropped", tinyCapped + "99 8",
+        {"a token is cut at 40 bytes and its rest dropped",
+         tinyCapped + "99 8",
          {{ItemFloat, 0, "", true}, {ItemInt, 8, "", true}}},
-        {"over-long digit runs stay finite", nines + " -" + nines + " " + nines + " -" + nines,
-         {{ItemFloat, FLT_MAX, "", true}, {ItemFloat, -FLT_MAX, "", true},
-          {ItemInt, INT32_MAX, "", true}, {ItemInt, INT32_MIN, "", true}}},
-        {"end of file reads 0 and fails", "  abc \r\n",
+        {"over-long digit runs stay finite",
+         nines + " -" + nines + " " + nines + " -" + nines,
+         {{ItemFloat, FLT_MAX, "", true},
+          {ItemFloat, -FLT_MAX, "", true},
+          {ItemInt, INT32_MAX, "", true},
+          {ItemInt, INT32_MIN, "", true}}},
+        {"end of file reads 0 and fails",
+         "  abc \r\n",
          {{ItemInt, 0, "", false}, {ItemFloat, 0, "", false}, {ItemText, 0, "", false}}},
         {"empty file", "", {{ItemFloat, 0, "", false}, {ItemText, 0, "", false}}},
-        {"line ends", "one\r\ntwo\rthree\nfour\n\rfive\r\n\r\nlast",
-         {{ItemText, 0, "one", true}, {ItemText, 0, "two", true}, {ItemText, 0, "three", true},
-          {ItemText, 0, "four", true}, {ItemText, 0, "", true}, {ItemText, 0, "five", true},
-          {ItemText, 0, "", true}, {ItemText, 0, "last", true}, {ItemText, 0, "", false}}},
-        {"header, numbers, then a text field", "spindora001 1\r\n 42  1.5 Jane Doe 7\r\n",
-         {{ItemText, 0, "spindora001 1", true}, {ItemInt, 42, "", true},
-          {ItemFloat, 1.5, "", true}, {ItemText, 0, "Jane Doe 7", true}}},
-        {"the byte ending a number is lost", "5x rest\n 6\r\nname\r\n",
-         {{ItemInt, 5, "", true}, {ItemText, 0, " rest", true}, {ItemInt, 6, "", true},
-          {ItemText, 0, "", true}, {ItemText, 0, "name", true}}},
-        {"text is kept to 255 characters", std::string(300, 'a') + "\r\nnext\r\n",
+        {"line ends",
+         "one\r\ntwo\rthree\nfour\n\rfive\r\n\r\nlast",
+         {{ItemText, 0, "one", true},
+          {ItemText, 0, "two", true},
+          {ItemText, 0, "three", true},
+          {ItemText, 0, "four", true},
+          {ItemText, 0, "", true},
+          {ItemText, 0, "five", true},
+          {ItemText, 0, "", true},
+          {ItemText, 0, "last", true},
+          {ItemText, 0, "", false}}},
+        {"header, numbers, then a text field",
+         "spindora001 1\r\n 42  1.5 Jane Doe 7\r\n",
+         {{ItemText, 0, "spindora001 1", true},
+          {ItemInt, 42, "", true},
+          {ItemFloat, 1.5, "", true},
+          {ItemText, 0, "Jane Doe 7", true}}},
+        {"the byte ending a number is lost",
+         "5x rest\n 6\r\nname\r\n",
+         {{ItemInt, 5, "", true},
+          {ItemText, 0, " rest", true},
+          {ItemInt, 6, "", true},
+          {ItemText, 0, "", true},
+          {ItemText, 0, "name", true}}},
+        {"text is kept to 255 characters",
+         std::string(300, 'a') + "\r\nnext\r\n",
          {{ItemText, 0, std::string(255, 'a'), true}, {ItemText, 0, "next", true}}},
-        {"numbers after a long line", std::string(256, 'b') + "\n 9 ",
+        {"numbers after a long line",
+         std::string(256, 'b') + "\n 9 ",
          {{ItemText, 0, std::string(255, 'b'), true}, {ItemInt, 9, "", true}}},
     };
 }
@@ -203,7 +243,7 @@ TEST_F(TextFileTest, WrittenNumbersReadBackRoundedToThePrecision) {
     CloseFile(file);
 }
 
-// ---- Number text of dialogs ----------------------------------------------------------------------
+// ---- Number text of dialogs ---------------------------------------------------------------------
 
 TEST_F(TextFileTest, NumberTextOfDialogs) {
     const std::pair<double, const char*> shown[] = {
@@ -213,10 +253,9 @@ TEST_F(TextFileTest, NumberTextOfDialogs) {
     EXPECT_EQ(NumberToString(0.5), " 0.500");
 
     const std::pair<const char*, double> typed[] = {
-        {"12.5", 12.5}, {"  \t-3", -3.0}, {"7cm", 7.0}, {"1-2", 1.0}, {"1.2.3", 1.2},
-        {"3.", 3.0},    {".5", 0.5},      {"-.25", -0.25}, {" 1e5", 1.0}, {"1,5", 1.0},
-        {"", 0.0},      {"abc", 0.0},     {"x12", 0.0},  {"-", 0.0},   {"--5", 0.0},
-        {"\n5", 0.0},   {" 6 ", 6.0}};
+        {"12.5", 12.5}, {"  \t-3", -3.0}, {"7cm", 7.0},  {"1-2", 1.0}, {"1.2.3", 1.2}, {"3.", 3.0},
+        {".5", 0.5},    {"-.25", -0.25},  {" 1e5", 1.0}, {"1,5", 1.0}, {"", 0.0},      {"abc", 0.0},
+        {"x12", 0.0},   {"-", 0.0},       {"--5", 0.0},  {"\n5", 0.0}, {" 6 ", 6.0}};
     for (const auto& [text, value] : typed) {
         EXPECT_EQ(StringToNumber(text), value) << "'" << text << "'";
     }
@@ -224,7 +263,7 @@ TEST_F(TextFileTest, NumberTextOfDialogs) {
     EXPECT_EQ(StringToNumber(std::string("1").append(45, '0')), 1e39);
 }
 
-// ---- Replacing a file safely ---------------------------------------------------------------------
+// ---- Replacing a file safely --------------------------------------------------------------------
 
 TEST_F(TextFileTest, CompletedWriteReplacesTheOldFileOnlyAtClose) {
     folder.Write("data.txt", "old content\r\n");

@@ -47,9 +47,7 @@ void FillCircleSection(int pair, int rows) {
 const MeshVertex* Vertices() {
     return static_cast<const MeshVertex*>(dxLockVertexBuffer(ModelMesh));
 }
-const uint16_t* Indices() {
-    return dxLockIndexBuffer(ModelMesh);
-}
+const uint16_t* Indices() { return dxLockIndexBuffer(ModelMesh); }
 
 class MeshTest : public ::testing::Test {
    protected:
@@ -420,7 +418,8 @@ TEST_F(SmallMeshTest, KeptTrianglesAreThoseAFreshBuildWrites) {
     // (the layout is unchanged) or must write new ones (it changed, even at the same count).
     const Case cases[] = {
         {"a dot moved", [] { OutlinePoints[1][0][OutlineFrontRight].x += 3; }},
-        {"one block of four rows in place of two of two", [] {
+        {"one block of four rows in place of two of two",
+         [] {
              BlockCount = 1;
              DesignBlocks[0].profileSegments = 4;
              for (int r = 0; r <= 4; ++r)

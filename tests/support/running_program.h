@@ -7,7 +7,7 @@
 #include "tests/support/test_folder.h"
 
 class RunningProgram : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override;
     void TearDown() override;
     TestFolder folder;

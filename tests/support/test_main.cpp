@@ -1,8 +1,7 @@
 // Test entry: starts the toolkit before the tests run. Without a display (no DISPLAY) the Qt
 // offscreen platform is used, so logic and widget tests need no X server.
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <link.h>
 
 #include <cstdlib>

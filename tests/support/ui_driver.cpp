@@ -6,10 +6,9 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
-
 #include <filesystem>
 
 #include "platform/toolkit_internal.h"
@@ -153,8 +152,8 @@ void SetApplicationActive(bool active) {
 void CopyProgramImages(const std::string& folder) {
     namespace fs = std::filesystem;
     std::string from = std::string(SPINDORA_PROGRAM_DIR) + "/";
-    for (const char* name : {"3Dwindowbuttons4.bmp", "frontwindowbuttons.bmp",
-                             "textures/defaultwoodtexture.jpg"}) {
+    for (const char* name :
+         {"3Dwindowbuttons4.bmp", "frontwindowbuttons.bmp", "textures/defaultwoodtexture.jpg"}) {
         std::error_code ignored;
         fs::copy_file(from + name, folder + name, fs::copy_options::overwrite_existing, ignored);
     }

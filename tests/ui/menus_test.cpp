@@ -19,7 +19,7 @@
 namespace {
 
 class MenuTest : public RunningProgram {
-protected:
+   protected:
     void Pick(int id) {
         Message m;
         m.id = MenuPick;
@@ -43,8 +43,8 @@ TEST_F(MenuTest, MenusAndStartStates) {
                                         "&Actions", "Block Actions", "&View", "&Help"}));
     const int greyed[] = {12, 56, 34, 35, 4, 57, 58, 7, 63, 79, 6, 62, 155, 156};
     for (int id : greyed) EXPECT_FALSE(IsMenuItemEnabled(MainWindow, id)) << id;
-    const int enabled[] = {1, 2, 11, 5, 37, 10, 83, 84, 45, 3, 61, 8, 85, 245, 151, 136, 164,
-                           133, 75, 154, 166, 48, 28, 67, 40, 9};
+    const int enabled[] = {1,   2,   11,  5,   37,  10, 83,  84,  45, 3,  61, 8,  85,
+                           245, 151, 136, 164, 133, 75, 154, 166, 48, 28, 67, 40, 9};
     for (int id : enabled) EXPECT_TRUE(IsMenuItemEnabled(MainWindow, id)) << id;
     for (int id : {81, 80, 32, 33, 36, 39, 75, 76}) EXPECT_FALSE(IsMenuItemChecked(MainWindow, id));
 }

@@ -15,7 +15,7 @@
 #include "tests/support/ui_driver.h"
 
 class ProgramTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         ResetProgramState();
         ClearScriptedAnswers();

@@ -12,15 +12,9 @@
 
 namespace {
 
-float RowX(int row) {
-    return CrossSectionOutline[row].pairs[0][0];
-}
-float RowY(int row) {
-    return CrossSectionOutline[row].pairs[0][1];
-}
-float RowRadius(int row) {
-    return std::hypot(RowX(row), RowY(row));
-}
+float RowX(int row) { return CrossSectionOutline[row].pairs[0][0]; }
+float RowY(int row) { return CrossSectionOutline[row].pairs[0][1]; }
+float RowRadius(int row) { return std::hypot(RowX(row), RowY(row)); }
 
 class TopViewTest : public ::testing::Test {
    protected:
