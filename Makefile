@@ -7,10 +7,13 @@ ASAN := build/asan
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps release asan fuzz bench clean
+.PHONY: run test deps check release asan fuzz bench clean
 
 deps:
 	@tools/install-deps
+
+check: deps
+	tools/check-source
 
 $(RELEASE)/build.ninja:
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -31,7 +34,10 @@ asan: deps $(ASAN)/build.ninja
 run: release
 	$(RELEASE)/bin/spindora
 
-test: release asan
+# The layout and the tiers are checked before anything is built.
+test: deps
+	tools/check-source
+	$(MAKE) release asan
 	tools/run-tests $(RELEASE) $(ASAN)
 
 fuzz: deps $(FUZZ)/build.ninja

@@ -1,5 +1,5 @@
 // The application shell: start-up, the frame loop and shut-down, the quit question, the main
-// windows with their layout and tool bars, the design extents and the main window's handler.
+// windows with their layout and tool bars, the handlers of the main window and of the views.
 #pragma once
 
 #include <cstdint>
@@ -46,12 +46,6 @@ bool OpenMainWindows();
 void CreateViewToolbars();
 // Lays the two views out square, side by side, for the main window's size.
 void ArrangeViewWindows();
-// The radius, height and lowest point of the evaluated outline, in design units.
-void ComputeDesignExtents();
-// A new design asked for from a view window (0 front, 1 side), shown at once.
-void NewDesignForView(int32_t view);
-// Puts the 3D View back to its start view: no tilt or spin, the camera back and at height 40.
-void ResetPreview();
 
 // The view sizes OpenMainWindows derives from a screen size.
 struct ViewLayout {
@@ -69,12 +63,21 @@ int MainWindowProc();
 void BuildMenuBar();
 // Runs the command of a menu id (no refresh).
 void RunMenuCommand(int id);
-// The refresh after every menu pick: front and side views, the top view, again, the 3D model.
-void CommonRefresh();
 // The keyboard shortcuts of a key-down message (virtual-key code), with and without Ctrl.
 void HandleShortcutKey(int key);
 void ShowAboutBox();
 void ShowHelpBox();
+
+// ---- View windows -------------------------------------------------------------------------------
+
+// The "3D View" frame: typed space and F, its tool bar, the wheel, the layout on resize.
+int PreviewFrameProc();
+// The 3D screen: dragging with the left button, the wheel, typed space and F, resizing the device.
+int PreviewScreenProc();
+// The "Front View" frame: its tool bar, typed space and F, the canvas layout on resize.
+int FrontViewFrameProc();
+// The Front View canvas: selecting, dragging, panning, zooming, the pop-up menu, the shortcuts.
+int FrontViewCanvasProc();
 
 // The quit question's text and caption.
 extern const char* const QuitQuestion;

@@ -3,30 +3,26 @@
 #include <cmath>
 
 #include "app/app.h"
-#include "app/files.h"
-#include "app/menu_commands.h"
 #include "blocks/blocks.h"
-#include "generation/random.h"
+#include "editing/editing.h"
+#include "files/files.h"
+#include "generation/generation.h"
+#include "model/design.h"
+#include "model/lookup.h"
 #include "model/state.h"
-#include "model/windows.h"
+#include "model/units.h"
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
 #include "views/views.h"
+#include "windows/menu_ids.h"
+#include "windows/windows.h"
 
 namespace {
 
 void EnableItems(std::initializer_list<int> ids, bool enabled) {
     for (int id : ids) SetMenuItemEnabled(MainWindow, id, enabled);
 }
-
-void RepaintFrontAndSide() {
-    DrawProfileView(FrontViewCanvas, ViewFront);
-    DrawProfileView(SideViewWindow, ViewSide);
-    BuildModelMesh();
-}
-
-float WoodInInches(float value) { return MetricUnits ? value / 2.54f : value; }
 
 // Fit to Wood Width (axis 0) or Length (axis 1): switched on, the design is scaled once so that
 // its half width or height meets the wood; the painter keeps it fitted after every edit.
@@ -41,11 +37,8 @@ void ToggleFitToWood(int32_t axis) {
         SetMenuItemChecked(MainWindow, CmdAllowFlatSides, false);
     }
     ComputeDesignExtents();
-    float wood = axis == 0 ? WoodInInches(WoodWidth) * float(PixelsPerInch / 2)
-                           : WoodInInches(WoodLength) * float(PixelsPerInch);
-    int32_t extent = axis == 0 ? DesignRadius : DesignHeight;
     // A design without width or height gives no finite factor: it is then left as it is.
-    if (extent != 0) ScaleDesign(axis, 1, std::fabs(wood / float(extent)));
+    FitDesignToWood(axis, FitInSingle);
     ComputeProfileOutlines(FrontViewCanvas, ViewFront);
     RepaintFrontAndSide();
 }
@@ -63,9 +56,9 @@ void ToggleMetric() {
     MetricUnits = !MetricUnits;
     SetMenuItemChecked(MainWindow, CmdUseMetricDimensions, MetricUnits != 0);
     for (float* value : {&DrillDiameter, &DrillDepth, &FeatureSize, &WoodWidth, &WoodLength})
-        *value = MetricUnits ? *value * 2.54f : *value / 2.54f;
-    WallThickness = int32_t(
-        std::nearbyint(MetricUnits ? float(WallThickness) * 2.54f : float(WallThickness) / 2.54f));
+        *value = MetricUnits ? *value * CentimetresPerInch : *value / CentimetresPerInch;
+    WallThickness = RoundHalfEven(MetricUnits ? float(WallThickness) * CentimetresPerInch
+                                              : float(WallThickness) / CentimetresPerInch);
 }
 
 void SetTemplateItems(bool shown) {
@@ -170,20 +163,7 @@ const ShortcutEntry Shortcuts[] = {
 }  // namespace
 
 void RunMenuCommand(int id) {
-    for (const CommandEntry& command : Commands)
-        if (command.id == id) {
-            command.run();
-            break;
-        }
-}
-
-void CommonRefresh() {
-    DrawProfileView(FrontViewCanvas, ViewFront);
-    DrawProfileView(SideViewWindow, ViewSide);
-    DrawTopView(TopViewWindow, ViewTop);
-    DrawProfileView(FrontViewCanvas, ViewFront);
-    DrawProfileView(SideViewWindow, ViewSide);
-    BuildModelMesh();
+    if (const CommandEntry* command = FindRow(Commands, id)) command->run();
 }
 
 void HandleShortcutKey(int key) {

@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "model/design.h"
 #include "model/state.h"
-#include "model/windows.h"
 #include "platform/textfile.h"
 #include "platform/toolkit.h"
+#include "windows/windows.h"
 
 DialogRecord DotLocationDialog;
 
@@ -57,17 +58,9 @@ void StoreDot() {
     double h = StringToNumber(GetControlText(DotLocationDialog, HeightBox));
     if (w >= 0 && w < 15) dot->x = static_cast<float>(w) * ppi;
     if (h >= 0 && h < 15) dot->y = -(static_cast<float>(h) * ppi);
-    BlockRecord& block = DesignBlocks[SelectedBlock];
-    int32_t d = DraggedDot - 1;
-    DotPoint p = *dot;
-    block.dots[d][SideLeft][ViewFront] = {-p.x, p.y};
-    block.dots[d][SideRight][ViewSide] = {p.x, p.y};
-    block.dots[d][SideLeft][ViewSide] = {-p.x, p.y};
+    MirrorFrontDot(SelectedBlock, DraggedDot - 1);
     // A bottom end dot is also the top end dot of the block below: the two stay joined.
-    if (DraggedDot == 1 && SelectedBlock > 0)
-        for (int32_t side = SideLeft; side <= SideRight; ++side)
-            for (int32_t view = ViewFront; view <= ViewSide; ++view)
-                DesignBlocks[SelectedBlock - 1].dots[4][side][view] = block.dots[0][side][view];
+    if (DraggedDot == 1) JoinBlockBelow(SelectedBlock);
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/menu_commands.h"
 #include "model/state.h"
-#include "model/windows.h"
 #include "platform/toolkit.h"
+#include "windows/menu_ids.h"
+#include "windows/windows.h"
 
 namespace {
 

@@ -2,14 +2,13 @@
 // interface, polls the navigation keys and renders, and how it ends.
 #include "app/app.h"
 #include "app/defaults.h"
-#include "app/settings.h"
+#include "files/settings.h"
 #include "generation/generation.h"
-#include "generation/random.h"
 #include "model/state.h"
-#include "model/windows.h"
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
+#include "windows/windows.h"
 
 const char* const QuitQuestion =
     "Do you want to close Spindora? If you have not saved your design or pattern, choose cancel.";

@@ -1,83 +1,33 @@
 // The program's windows: the main window with the "3D View" and "Front View" side by side, their
-// tool bars from the image strips beside the program, the layout on every size change, the
-// design extents read off the evaluated outline, a new design asked for from a view, and the 3D
-// View put back to its start view.
-#include "model/windows.h"
-
-#include <algorithm>
-#include <cmath>
+// tool bars from the image strips beside the program, and the layout on every size change.
+#include "windows/windows.h"
 
 #include "app/app.h"
-#include "generation/random.h"
-#include "model/state.h"
+#include "app/toolbars.h"
+#include "model/units.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
-#include "views/views.h"
 
 namespace {
 
-struct ToolBarButton {
-    int id;
-    const char* toolTip;
-};
-
-const ToolBarButton PreviewButtons[] = {
-    {201, "Rotate to Right"},
-    {202, "Rotate to Left"},
-    {203, "Tilt Forward"},
-    {204, "Tilt Back"},
-    {205, "Zoom In"},
-    {206, "Zoom Out"},
-    {207, "Move Up"},
-    {208, "Move Down"},
-    {209, "Move Left"},
-    {210, "Move Right"},
-    {211, "Reset Camera to Default"},
-};
-
-const ToolBarButton FrontButtons[] = {
-    {221, "Generate New Design"},
-    {222, "Flip Design"},
-    {223, "Scale All"},
-    {224, "Scale Height"},
-    {225, "Scale Width"},
-    {226, "Zoom In"},
-    {227, "Zoom Out"},
-    {228, "Move Up"},
-    {229, "Move Down"},
-    {230, "Move Left"},
-    {231, "Move Right"},
-    {232, "Reset View to Default"},
-};
-
-struct ToolBarLayout {
-    ToolBarRecord* toolBar;
-    WindowRecord* frame;
-    int id;
-    const char* strip;
-    const ToolBarButton* buttons;
-    int buttonCount;
-};
-
-void BuildToolBar(const ToolBarLayout& bar) {
-    ImageHandle strip = LoadImageFile(GetStartPath() + bar.strip, true);
+// A tool bar along the top of its frame, one push button per row of its table.
+void BuildToolBar(ToolBarRecord& toolBar, WindowRecord& frame, int id, const ToolBarTable& table) {
+    ImageHandle strip = LoadImageFile(GetStartPath() + table.strip, true);
     int ids[16];
-    for (int i = 0; i < bar.buttonCount; ++i) ids[i] = bar.buttons[i].id;
-    CreateToolBar(*bar.toolBar, *bar.frame, bar.id, strip, ids, bar.buttonCount);
-    for (int i = 0; i < bar.buttonCount; ++i)
-        ControlCommand(*bar.toolBar, ToolBarSetToolTip, i, 0, bar.buttons[i].toolTip);
-    ControlCommand(*bar.toolBar, ToolBarSetImageSize, 32, 32, "");
-    ControlCommand(*bar.toolBar, ToolBarSetButtonSize, 39, 39, "");
-    ControlCommand(*bar.toolBar, ToolBarSetTextList, 0, 0, "||");
-    ControlCommand(*bar.toolBar, ToolBarAutoSize, 0, 0, "");
+    for (int i = 0; i < table.count; ++i) ids[i] = table.buttons[i].id;
+    CreateToolBar(toolBar, frame, id, strip, ids, table.count);
+    for (int i = 0; i < table.count; ++i)
+        ControlCommand(toolBar, ToolBarSetToolTip, i, 0, table.buttons[i].toolTip);
+    ControlCommand(toolBar, ToolBarSetImageSize, 32, 32, "");
+    ControlCommand(toolBar, ToolBarSetButtonSize, 39, 39, "");
+    ControlCommand(toolBar, ToolBarSetTextList, 0, 0, "||");
+    ControlCommand(toolBar, ToolBarAutoSize, 0, 0, "");
 }
-
-int RoundToInt(double v) { return int(std::nearbyint(v)); }
 
 }  // namespace
 
 ViewLayout StartViewLayout(int screenWidth, int screenHeight) {
-    int h = RoundToInt(0.95 * screenHeight);
+    int h = RoundHalfEven(0.95 * screenHeight);
     int w = screenWidth - 32;
     if (w / 2 < h) h = w / 2;
     w = w / 2;
@@ -85,7 +35,7 @@ ViewLayout StartViewLayout(int screenWidth, int screenHeight) {
 }
 
 int SquareViewSide(int windowWidth, int windowHeight) {
-    int s = RoundToInt(0.95 * windowHeight);
+    int s = RoundHalfEven(0.95 * windowHeight);
     if ((windowWidth - 32) / 2 < s) s = (windowWidth - 32) / 2;
     return s;
 }
@@ -100,27 +50,23 @@ bool OpenMainWindows() {
 
     ViewLayout view = StartViewLayout(screenWidth, screenHeight);
     int w = view.width, h = view.height;
+    Rect client = FrameClientRect(w, h);
     OpenWindow(PreviewFrame, &MainWindow, 0, 0, w, h, "3D View", WindowToolFrame, PreviewFrameProc);
-    if (!OpenScreenWindow(PreviewScreen, &PreviewFrame, 0, 45, w - 15, h - 80, "3D View", true,
-                          PreviewScreenProc))
+    if (!OpenScreenWindow(PreviewScreen, &PreviewFrame, client.x, client.y, client.width,
+                          client.height, "3D View", true, PreviewScreenProc))
         return false;
     OpenWindow(FrontViewFrame, &MainWindow, w, 0, w, h, "Front View", WindowToolFrame,
                FrontViewFrameProc);
-    OpenWindow(FrontViewCanvas, &FrontViewFrame, 0, 45, w - 15, h - 80, "Front View", WindowCanvas,
-               FrontViewCanvasProc);
+    OpenWindow(FrontViewCanvas, &FrontViewFrame, client.x, client.y, client.width, client.height,
+               "Front View", WindowCanvas, FrontViewCanvasProc);
     CreateViewToolbars();
     ShowMaximized(MainWindow);
     return true;
 }
 
 void CreateViewToolbars() {
-    const ToolBarLayout bars[] = {
-        {&PreviewToolBar, &PreviewFrame, PreviewToolBarId, "3Dwindowbuttons4.bmp", PreviewButtons,
-         int(std::size(PreviewButtons))},
-        {&FrontViewToolBar, &FrontViewFrame, FrontViewToolBarId, "frontwindowbuttons.bmp",
-         FrontButtons, int(std::size(FrontButtons))},
-    };
-    for (const ToolBarLayout& bar : bars) BuildToolBar(bar);
+    BuildToolBar(PreviewToolBar, PreviewFrame, PreviewToolBarId, PreviewToolBarTable);
+    BuildToolBar(FrontViewToolBar, FrontViewFrame, FrontViewToolBarId, FrontToolBarTable);
 }
 
 void ArrangeViewWindows() {
@@ -128,43 +74,8 @@ void ArrangeViewWindows() {
     int s = SquareViewSide(outer.width, outer.height);
     SetControlRect(PreviewFrame, 0, 0, s, s);
     SetControlRect(FrontViewFrame, s, 0, s, s);
-    SetControlRect(PreviewScreen, 0, 45, s - 15, s - 80);
-    SetControlRect(FrontViewCanvas, 0, 45, s - 15, s - 80);
+    Rect client = FrameClientRect(s, s);
+    SetControlRect(PreviewScreen, client.x, client.y, client.width, client.height);
+    SetControlRect(FrontViewCanvas, client.x, client.y, client.width, client.height);
     ResetScreen(PreviewScreen, s, s);
-}
-
-void ComputeDesignExtents() {
-    float radius = 0, highest = 0, lowest = 1000;
-    int blocks = std::clamp(BlockCount, 0, OutlineBlocks);
-    for (int b = 0; b < blocks; ++b) {
-        int rows = std::clamp(DesignBlocks[b].profileSegments, 0, OutlineRows - 1);
-        for (int r = 0; r <= rows; ++r) {
-            const DotPoint& p = OutlinePoints[r][b][OutlineSideRight];
-            if (p.x > radius) radius = std::nearbyint(p.x);
-            if (std::fabs(p.y) > highest) highest = std::nearbyint(std::fabs(p.y));
-            if (p.y < lowest) lowest = std::nearbyint(p.y);
-        }
-    }
-    DesignRadius = RoundToInt(radius / 0.3175f);
-    DesignHeight = RoundToInt(highest / 0.3175f);
-    DesignMinHeight = RoundToInt(lowest / 0.3175f);
-}
-
-void NewDesignForView(int32_t view) {
-    if (view != 0 && view != 1) return;
-    NewDesign();
-    ApplyModelMaterial();
-    RenderFrame();
-}
-
-void ResetPreview() {
-    ModelTiltAngle = 0;
-    CameraHeight = 0;
-    ModelSpinAngle = 0;
-    dxOrientObject(ModelFrame, 0, 0, 1, 0, 1, 0);
-    dxOrientObject(ModelMesh, 0, 0, 1, 0, 1, 0);
-    dxPositionCamera(PreviewCamera, 0, 0, -150);
-    dxOrientCamera(PreviewCamera, 0, 0, 1, 0, 1, 0);
-    dxMoveCamera(PreviewCamera, 0, -100);
-    StepCameraHeight(CameraHeight, 40);
 }

@@ -17,10 +17,10 @@
 #include "bench/largest_design.h"
 #include "bench/time_keeper.h"
 #include "model/state.h"
-#include "model/windows.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
 #include "views/views.h"
+#include "windows/windows.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "app/app.h"
 #include "model/state.h"
-#include "model/windows.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
 #include "views/views.h"
+#include "windows/windows.h"
 
 namespace {
 

@@ -16,10 +16,6 @@ void SpreadSidesAbove(int32_t block, float dx);
 
 // Turns the design upside down about its measured height; repaints, rebuilds, writes a snapshot.
 void FlipDesign();
-// Multiplies (mode other than -1) or divides (mode -1) the widths (axis 0), heights (1) or both
-// (2) of every profile dot by factor; no repaint, no snapshot. A factor that is zero when dividing
-// or not a finite number leaves the design as it is.
-void ScaleDesign(int32_t axis, int32_t mode, float factor);
 // Scales the design so its half width (DimensionScaleMode 1), height (2) or both (3) reach the
 // clicked point (design units); no repaint, no snapshot. Leaves DimensionScaleMode at 0.
 void ResizeByDimensionHandle(int32_t x, int32_t y);

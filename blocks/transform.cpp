@@ -1,15 +1,15 @@
-// Transforms of the whole design: turning it upside down, scaling its widths and heights about the
-// axis and the baseline, and the resize that the Front View's dimension handles ask for.
+// Transforms of the whole design: turning it upside down, and the resize that the Front View's
+// dimension handles ask for (the scaling itself is the design geometry's).
 #include <cmath>
 #include <utility>
 
-#include "app/app.h"
-#include "app/files.h"
 #include "blocks/blocks.h"
+#include "files/files.h"
+#include "model/design.h"
 #include "model/state.h"
-#include "model/windows.h"
 #include "preview3d/preview3d.h"
 #include "views/views.h"
+#include "windows/windows.h"
 
 namespace {
 
@@ -46,31 +46,13 @@ void FlipDesign() {
                 centre.y = -centre.y - h;
             }
         }
+    // The side profile first, then the front view: each painter fits the design to the wood
+    // from the side profile's outline.
     DrawProfileView(SideViewWindow, ViewSide);
     DrawProfileView(FrontViewCanvas, ViewFront);
     DrawTopView(TopViewWindow, ViewTop);
     BuildModelMesh();
     WriteUndoSnapshot();
-}
-
-void ScaleDesign(int32_t axis, int32_t mode, float factor) {
-    if (mode == -1) {
-        if (factor == 0.0f) return;
-        factor = 1.0f / factor;
-    }
-    // Every dot must stay a finite number, whatever divisor brought the factor here.
-    if (!std::isfinite(factor)) return;
-    for (int b = 0; b < BlockCount && b < BlockSlots; ++b) {
-        for (int d = 0; d <= 4; ++d) {
-            for (int side = 0; side < 2; ++side) {
-                for (int view = 0; view < 2; ++view) {
-                    DotPoint& p = DesignBlocks[b].dots[d][side][view];
-                    if (axis == 0 || axis == 2) p.x *= factor;
-                    if (axis == 1 || axis == 2) p.y *= factor;
-                }
-            }
-        }
-    }
 }
 
 void ResizeByDimensionHandle(int32_t x, int32_t y) {

@@ -1,6 +1,6 @@
 // Fuzz target of the settings file reader and the wood sizes derived from it.
 #include "app/defaults.h"
-#include "app/settings.h"
+#include "files/settings.h"
 #include "fuzz/fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,5 +1,5 @@
 // Fuzz target of the undo snapshot reader, followed by the cross-section reset of an undo reload.
-#include "app/files.h"
+#include "files/files.h"
 #include "fuzz/fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

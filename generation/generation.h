@@ -1,29 +1,34 @@
-// Design generation: the design's cross-section (its petal dots, their mirror image and polar
-// form, and the sector they keep to) and the template's outline in a profile view.
+// Design generation: the program's random generator, new random designs and random blocks, and
+// the cross-section that start-up makes.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/toolkit.h"
+// ---- Random numbers
+// ------------------------------------------------------------------------------
+
+// A whole number from 0 to n inclusive (from n to 0 when n is negative).
+int32_t RandomInt(int32_t n);
+// A real from 0 up to, not including, a (from a up to 0 when a is negative).
+float RandomFloat(float a);
+// Seeds the generator; without it the first draw seeds it from the clock.
+void SeedRandom(uint32_t seed);
+
+// ---- Designs
+// -------------------------------------------------------------------------------------
+
+// A new random design, repainted, turned into the 3D model and saved as an undo snapshot.
+void NewDesign();
+// A new design asked for from a view window (0 front, 1 side), shown at once.
+void NewDesignForView(int32_t view);
+// Writes a random design into one view and side of the profile, every coordinate times sign.
+void GenerateRandomDesign(int32_t view, int32_t side, int32_t sign);
+// A new random shape for one block; no repaint, no snapshot.
+void RandomizeBlock(int32_t view, int32_t side, int32_t sign, int32_t block);
+// Copies the side profile's right dots to the front profile and mirrors both to the left.
+void CopySideProfileToOthers();
 
 // ---- Cross-section ------------------------------------------------------------------------------
 
 // The start-up cross-section: a random petal, then the straight side of the regular polygon.
 void NewCrossSection();
-// Mirrors a block's top-view dots to the left and writes their polar form into the next block.
-void MirrorCrossSectionDots(int32_t block);
-// Angle in degrees, in (0, 360], of (x, y) about (cx, cy) in the top view's y-down coordinates.
-float PointAngle(float x, float y, float cx, float cy);
-// Moves top-view dot dotNumber - 1 onto the petal's right sector edge, keeping its radius.
-void SnapDotToSectorEdge(int32_t block, int32_t side, int32_t dotNumber);
-// Moves right dots 1 to 3 of a view by the offset from (x, y) to right dot 4; flag unused.
-void ShiftCrossSectionMiddleDots(int32_t block, int32_t view, int32_t flag, float x, float y);
-
-// ---- Template in the profile views --------------------------------------------------------------
-
-// Draws the template's outline into a profile view (0 front, 1 side) at the template's location.
-void DrawTemplateProfile(WindowRecord& window, int32_t view);
-// Evaluates and draws one side of a template block with its screen origin and x sign.
-void DrawTemplateBlockCurve(WindowRecord& window, int32_t view, int32_t dotCount, int32_t segments,
-                            int32_t block, int32_t side, int32_t originX, int32_t originY,
-                            int32_t sign);

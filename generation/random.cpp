@@ -1,10 +1,10 @@
 // The program's one random generator, seeded from the clock at its first use, and its two kinds
 // of draw: whole numbers up to and including a bound, reals up to but not including one.
-#include "generation/random.h"
-
 #include <chrono>
 #include <cmath>
 #include <random>
+
+#include "generation/generation.h"
 
 namespace {
 

@@ -1,16 +1,17 @@
 // Random designs: a stack of blocks whose widths wander about the block below and whose heights
 // and middle dots follow one of a few height recipes, so the result looks turned, not scattered;
-// and a new random shape for one block.
+// a new random shape for one block; and a new design asked for from a view.
 #include <algorithm>
 #include <cmath>
 
-#include "app/files.h"
-#include "blocks/blocks.h"
-#include "generation/random.h"
+#include "files/files.h"
+#include "generation/generation.h"
+#include "model/design.h"
 #include "model/state.h"
-#include "model/windows.h"
+#include "model/units.h"
 #include "preview3d/preview3d.h"
 #include "views/views.h"
+#include "windows/windows.h"
 
 namespace {
 
@@ -130,4 +131,13 @@ void NewDesign() {
     DrawProfileView(FrontViewCanvas, ViewFront);
     BuildModelMesh();
     WriteUndoSnapshot();
+}
+
+void NewDesignForView(int32_t view) {
+    if (view != ViewFront && view != ViewSide) return;
+    NewDesign();
+    ApplyModelMaterial();
+    // The frame is rendered inside the handler that asked, so pending messages are dispatched
+    // there.
+    RenderFrame();
 }

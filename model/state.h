@@ -1,257 +1,279 @@
-// The whole process-wide state of Spindora: the block records, the curve arrays, the colours and
-// every state variable, grouped as the program uses them. One instance of each, defined in
-// state.cpp.
+// The whole process-wide state of Spindora in one record with the start value of every variable:
+// the design, template and pattern, the curve tables, the colours, the units and settings, the
+// views and the 3D preview. Each variable is also reachable by its own name, an alias of its
+// field, so the program reads `BlockCount`, never `State.BlockCount`.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 
-// ---- Records ------------------------------------------------------------------------------------
+#include "model/records.h"
 
-// One dot of a design, in design units: x from the turning axis, y growing downward.
-struct DotPoint {
-    float x;
-    float y;
+namespace StartValues {
+
+// Block records 0..19 of a fresh design: 16 segments, 5 dots, a two-dot cross-section of one
+// segment drawn from the design's own top view, and zero dots. The spare 21st record is zero.
+constexpr BlockRecord FreshBlock = {16, 5, 1, 2, 0, {}};
+struct DesignTable {
+    BlockRecord blocks[BlockSlots];
+};
+constexpr DesignTable FreshDesign() {
+    DesignTable table{};
+    for (int block = 0; block < BlockSlots - 1; ++block) table.blocks[block] = FreshBlock;
+    return table;
+}
+
+}  // namespace StartValues
+
+struct ProgramState {
+    // ---- Design and selection ---------------------------------------------------------------
+    StartValues::DesignTable Design = StartValues::FreshDesign();
+    BlockRecord TemplateBlocks[BlockSlots] = {};
+    BlockRecord PatternRows[BlockSlots][2] = {};
+    BlockRecord SwapBlocks[BlockSlots] = {};
+    BlockRecord BlockBuffers[2] = {};  // [1] is the block clipboard
+    int32_t BlockCount = 5;
+    int32_t MaxBlocks = 20;
+    int32_t SelectedBlock = 0;
+    int32_t TopViewMode = TopViewPetal;
+    int32_t PetalCount = 32;
+    int32_t CenterHole = 0;
+    int32_t ComplexEndTop = 0;
+    int32_t ComplexEndBottom = 0;
+    std::string DesignPath;
+
+    // ---- Curves -----------------------------------------------------------------------------
+    DotPoint OutlinePoints[OutlineRows][OutlineBlocks][4] = {};
+    CurvePointRow BezierPoints[BezierRows] = {};
+    CurvePointRow CrossSectionOutline[CrossSectionRows] = {};
+    int32_t BezierPointCount = 0;
+    int32_t CrossSectionPointCount = 0;
+
+    // ---- Colours ----------------------------------------------------------------------------
+    ColorSet CurrentColors = FactoryColors();
+    ColorSet DefaultColors = FactoryColors();
+    ColorSet SavedColors = {};
+
+    // ---- Units, wood and feature settings ---------------------------------------------------
+    int32_t PixelsPerInch = 80;
+    float MillimetresPerPixel = 0.3175f;
+    int32_t MetricUnits = 0;
+    float WoodLength = 2.0f;  // user units
+    float WoodWidth = 6.0f;   // user units
+    float WoodRadius = 3.0f;  // inches, whatever the unit setting
+    float WoodAspect = 2.0f / 6.0f;
+    float FeatureSize = 0.5f;
+    float GrowShrinkFactor = 1.15f;
+    float DrillDiameter = 0.5f;
+    float DrillDepth = 1.0f;
+    int32_t DrillChoice = 0;
+    int32_t WallThickness = 20;  // eightieths of the user unit
+    int32_t FitToWoodLength = 0;
+    int32_t FitToWoodWidth = 0;
+    int32_t AllowFlatSides = 0;
+    int32_t ShowAllDesignDots = 0;
+    int32_t ShowDimensions = 1;
+    int32_t SettingsLoaded = 0;
+    std::string DesignerName;
+
+    // ---- Design extents (design units) ------------------------------------------------------
+    int32_t DesignRadius = 0;
+    int32_t DesignHeight = 0;
+    int32_t DesignMinHeight = 0;
+
+    // ---- Undo -------------------------------------------------------------------------------
+    int32_t UndoLimit = 99;
+    int32_t UndoCount = -1;
+    int32_t UndoIndex = -1;
+
+    // ---- Application ------------------------------------------------------------------------
+    int32_t RunFlag = 1;
+
+    // ---- 2D views ---------------------------------------------------------------------------
+    int32_t ProfileViewPanX = 0;
+    int32_t ProfileViewPanY = 0;
+    float ProfileViewZoomX = 1.0f;
+    float ProfileViewZoomY = 1.0f;
+    int32_t TopViewPanX = 0;
+    int32_t TopViewPanY = 0;
+    float TopViewZoomX = 1.0f;
+    float TopViewZoomY = 1.0f;
+    float GridMajorSpacing = 80.0f;
+    float GridMinorSpacing = 20.0f;
+    int32_t DraggedDot = 0;
+    int32_t DraggedDotSide = 0;
+    int32_t MirrorDotSide = 0;
+    int32_t LastMouseX = 0;
+    int32_t LastMouseY = 0;
+    int32_t DimensionScaleMode = 0;
+    int32_t AlignVerticalArmed = 0;
+    int32_t AlignHorizontalArmed = 0;
+    int32_t AlignTangentArmed = 0;
+
+    // ---- 3D preview (camera and lights are placed by the scene set-up) ----------------------
+    float ModelTiltAngle = 0;  // radians
+    float ModelSpinAngle = 0;  // radians
+    float CameraHeight = 0;
+    int32_t LightDistance = 0;
+    float LightIntensity = 0;
+    int32_t SavedLightDistance = 0;
+    float SavedLightIntensity = 0;
+    int32_t MeshCreated = 0;
+    int32_t UserTextureLoaded = 0;
+    int32_t ExampleShotCounter = 0;
+    int32_t PreviewDragActive = 0;
+
+    // ---- Templates, patterns and generation -------------------------------------------------
+    int32_t TemplateBlockCount = 0;
+    int32_t TemplateShown = 0;
+    int32_t TemplateOriginX = 0;
+    int32_t TemplateOriginY = 0;
+    std::string TemplatePath;
+    std::string PatternPath;
+    int32_t PatternRowCount = 0;
+    PatternBlockSetting PatternBlockSettings[BlockSlots] = {};
+    PatternGroup PatternGroups[BlockSlots] = {};
+    int32_t PatternGroupCount = 0;
+    int32_t PatternDialogStep = 0;
+    int32_t PatternState = 0;
+    int32_t PatternLoaded = 0;
+    int32_t PatternDialogBaseId = 600;
+    int32_t RandomBlockCount = 7;
+    int32_t RandomBlockCountMode = 0;  // 0 maximum, 1 minimum, 2 exactly
+    int32_t NewDesignSmoothness = 0;
+    int32_t SmoothnessScope = 0;
+    int32_t ApplyScope = 0;
+
+    // ---- Printing ---------------------------------------------------------------------------
+    int32_t PrintState = 0;
+    std::string PrintTextLine;
+    std::string DesignName;
+    std::string PrintDate;
 };
 
-enum ViewIndex : int32_t { ViewFront = 0, ViewSide = 1, ViewTop = 2 };
-enum DotSide : int32_t { SideLeft = 0, SideRight = 1 };
-enum OutlineColumn : int32_t {
-    OutlineFrontRight = 0,
-    OutlineSideRight = 1,
-    OutlineFrontLeft = 2,
-    OutlineSideLeft = 3
-};
+// The one instance.
+extern ProgramState State;
 
-// One block of a design, bottom block first; dots[dot][side][view].
-struct BlockRecord {
-    int32_t profileSegments;
-    int32_t profileDotCount;
-    int32_t crossSectionSegments;
-    int32_t crossSectionDotCount;
-    int32_t crossSectionType;  // 0 top view, 1 template, 2 circle, N >= 3 polygon
-    DotPoint dots[7][2][3];
-};
-
-// One row of the curve arrays: four (x, y) pairs (pair 0 the design's, pair 1 the template's, ...).
-struct CurvePointRow {
-    float pairs[4][2];
-};
-
-struct PatternBlockSetting {
-    int32_t reserved1;
-    int32_t fixedHeight;
-    int32_t group;
-    int32_t reserved2;
-    int32_t alwaysPresent;
-};
-
-struct PatternGroup {
-    int32_t lastBlock;
-    int32_t fixedHeight;
-    int32_t reserved;
-    int32_t blockCount;
-    int32_t alwaysPresentCount;
-};
-
-// The 20 user colours (COLORREF 0x00BBGGRR) in the order of the settings file.
-constexpr int ColorSlotCount = 20;
-struct ColorSet {
-    uint32_t colors[ColorSlotCount];
-};
-
-enum ColorSlot : int {
-    SlotDesignOutline = 0,
-    SlotSelectedBlock,
-    SlotSquareDots,
-    SlotHollowDots1,
-    SlotHollowDots2,
-    SlotHollowDots3,
-    SlotMajorGrid,
-    SlotMinorGrid,
-    SlotViewText,
-    SlotPreviewBackground,
-    SlotWoodOutline,
-    SlotTemplateOutline,
-    SlotPrintOutline,
-    SlotPrintAxis,
-    SlotBlockGuideMarks,
-    SlotContourGuideMarks,
-    SlotPrintMajorGrid,
-    SlotPrintMinorGrid,
-    SlotPrintText,
-    SlotPrintWarningText
-};
-
-// One colour slot: its caption in the Set Colors dialog and its factory value.
-struct ColorSlotInfo {
-    const char* caption;
-    uint32_t factory;
-};
-extern const ColorSlotInfo ColorSlotTable[ColorSlotCount];
-
-// ---- Sizes and constants ------------------------------------------------------------------------
-
-constexpr int BlockSlots = 21;   // records of a design; MaxBlocks of them in use at most
-constexpr int OutlineRows = 34;  // rows of OutlinePoints per block
-constexpr int OutlineBlocks = 20;
-constexpr int BezierRows = 100;
-constexpr int CrossSectionRows = 3500;
-constexpr int TextFieldMax = 255;  // characters of a text field read from a file
-
-// ---- Rounding -----------------------------------------------------------------------------------
-
-// A real turned into a whole number: to the nearest, halves to the even neighbour.
-inline int32_t RoundHalfEven(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
-
-// ---- Design and selection -----------------------------------------------------------------------
-
-extern BlockRecord DesignBlocks[BlockSlots];
-extern BlockRecord TemplateBlocks[BlockSlots];
-extern BlockRecord PatternRows[BlockSlots][2];
-extern BlockRecord SwapBlocks[BlockSlots];
-extern BlockRecord BlockBuffers[2];
-#define BlockClipboard (BlockBuffers[1])
-
-extern int32_t BlockCount;
-extern int32_t MaxBlocks;
-extern int32_t SelectedBlock;
-extern int32_t TopViewMode;  // 26 polygon, 27 petal
-extern int32_t PetalCount;
-extern int32_t CenterHole;
-extern int32_t ComplexEndTop;
-extern int32_t ComplexEndBottom;
-extern std::string DesignPath;
-
-constexpr int32_t TopViewPolygon = 26;
-constexpr int32_t TopViewPetal = 27;
-
-// ---- Curves -------------------------------------------------------------------------------------
-
-extern DotPoint OutlinePoints[OutlineRows][OutlineBlocks][4];
-extern CurvePointRow BezierPoints[BezierRows];
-extern CurvePointRow CrossSectionOutline[CrossSectionRows];
-extern int32_t BezierPointCount;
-extern int32_t CrossSectionPointCount;
-
-// ---- Colours ------------------------------------------------------------------------------------
-
-extern ColorSet CurrentColors;
-extern ColorSet DefaultColors;
-extern ColorSet SavedColors;
-
-inline uint32_t& CurrentColor(ColorSlot slot) { return CurrentColors.colors[slot]; }
-
-// ---- Units, wood and feature settings -----------------------------------------------------------
-
-extern int32_t PixelsPerInch;
-extern float MillimetresPerPixel;
-extern int32_t MetricUnits;
-extern float WoodLength;
-extern float WoodWidth;
-extern float WoodRadius;  // inches, whatever the unit setting
-extern float WoodAspect;
-extern float FeatureSize;
-extern float GrowShrinkFactor;
-extern float DrillDiameter;
-extern float DrillDepth;
-extern int32_t DrillChoice;
-extern int32_t WallThickness;  // eightieths of the user unit
-extern int32_t FitToWoodLength;
-extern int32_t FitToWoodWidth;
-extern int32_t AllowFlatSides;
-extern int32_t ShowAllDesignDots;
-extern int32_t ShowDimensions;
-extern int32_t SettingsLoaded;
-extern std::string DesignerName;
-
-// ---- Design extents (design units) --------------------------------------------------------------
-
-extern int32_t DesignRadius;
-extern int32_t DesignHeight;
-extern int32_t DesignMinHeight;
-
-// ---- Undo ---------------------------------------------------------------------------------------
-
-extern int32_t UndoLimit;
-extern int32_t UndoCount;
-extern int32_t UndoIndex;
-
-// ---- Application --------------------------------------------------------------------------------
-
-extern int32_t RunFlag;
-
-// ---- 2D views -----------------------------------------------------------------------------------
-
-extern int32_t ProfileViewPanX;
-extern int32_t ProfileViewPanY;
-extern float ProfileViewZoomX;
-extern float ProfileViewZoomY;
-extern int32_t TopViewPanX;
-extern int32_t TopViewPanY;
-extern float TopViewZoomX;
-extern float TopViewZoomY;
-extern float GridMajorSpacing;
-extern float GridMinorSpacing;
-extern int32_t DraggedDot;
-extern int32_t DraggedDotSide;
-extern int32_t MirrorDotSide;
-extern int32_t LastMouseX;
-extern int32_t LastMouseY;
-extern int32_t DimensionScaleMode;
-extern int32_t AlignVerticalArmed;
-extern int32_t AlignHorizontalArmed;
-extern int32_t AlignTangentArmed;
-
-// ---- 3D preview ---------------------------------------------------------------------------------
-
-extern float ModelTiltAngle;  // radians
-extern float ModelSpinAngle;  // radians
-extern float CameraHeight;
-extern int32_t LightDistance;
-extern float LightIntensity;
-extern int32_t SavedLightDistance;
-extern float SavedLightIntensity;
-extern int32_t MeshCreated;
-extern int32_t UserTextureLoaded;
-extern int32_t ExampleShotCounter;
-extern int32_t PreviewDragActive;
-
-// ---- Templates, patterns and generation ---------------------------------------------------------
-
-extern int32_t TemplateBlockCount;
-extern int32_t TemplateShown;
-extern int32_t TemplateOriginX;
-extern int32_t TemplateOriginY;
-extern std::string TemplatePath;
-extern std::string PatternPath;
-extern int32_t PatternRowCount;
-extern PatternBlockSetting PatternBlockSettings[BlockSlots];
-extern PatternGroup PatternGroups[BlockSlots];
-extern int32_t PatternGroupCount;
-extern int32_t PatternDialogStep;
-extern int32_t PatternState;
-extern int32_t PatternLoaded;
-extern int32_t PatternDialogBaseId;
-extern int32_t RandomBlockCount;
-extern int32_t RandomBlockCountMode;  // 0 maximum, 1 minimum, 2 exactly
-extern int32_t NewDesignSmoothness;
-extern int32_t SmoothnessScope;
-extern int32_t ApplyScope;
-
-// ---- Printing -----------------------------------------------------------------------------------
-
-extern int32_t PrintState;
-extern std::string PrintTextLine;
-extern std::string DesignName;
-extern std::string PrintDate;
-
-// ---- Start values -------------------------------------------------------------------------------
-
-// Zeroes every variable above; tests call it to start from a clean state.
+// Every variable back at its start value (the settings file is not read); tests start from it.
 void ResetProgramState();
 // Copies the factory colours into the current colours.
 void ResetCurrentColors();
-// Derives WoodRadius (inches) and WoodAspect from the wood size; keeps both finite.
+// Derives WoodRadius (inches) and WoodAspect from the wood size.
 void DeriveWoodRadiusAndAspect();
+
+// ---- The variables by name ----------------------------------------------------------------------
+
+inline constexpr auto& DesignBlocks = State.Design.blocks;
+inline constexpr auto& TemplateBlocks = State.TemplateBlocks;
+inline constexpr auto& PatternRows = State.PatternRows;
+inline constexpr auto& SwapBlocks = State.SwapBlocks;
+inline constexpr auto& BlockBuffers = State.BlockBuffers;
+inline constexpr auto& BlockClipboard = State.BlockBuffers[1];
+inline constexpr auto& BlockCount = State.BlockCount;
+inline constexpr auto& MaxBlocks = State.MaxBlocks;
+inline constexpr auto& SelectedBlock = State.SelectedBlock;
+inline constexpr auto& TopViewMode = State.TopViewMode;
+inline constexpr auto& PetalCount = State.PetalCount;
+inline constexpr auto& CenterHole = State.CenterHole;
+inline constexpr auto& ComplexEndTop = State.ComplexEndTop;
+inline constexpr auto& ComplexEndBottom = State.ComplexEndBottom;
+inline constexpr auto& DesignPath = State.DesignPath;
+
+inline constexpr auto& OutlinePoints = State.OutlinePoints;
+inline constexpr auto& BezierPoints = State.BezierPoints;
+inline constexpr auto& CrossSectionOutline = State.CrossSectionOutline;
+inline constexpr auto& BezierPointCount = State.BezierPointCount;
+inline constexpr auto& CrossSectionPointCount = State.CrossSectionPointCount;
+
+inline constexpr auto& CurrentColors = State.CurrentColors;
+inline constexpr auto& DefaultColors = State.DefaultColors;
+inline constexpr auto& SavedColors = State.SavedColors;
+inline uint32_t& CurrentColor(ColorSlot slot) { return CurrentColors.colors[slot]; }
+
+inline constexpr auto& PixelsPerInch = State.PixelsPerInch;
+inline constexpr auto& MillimetresPerPixel = State.MillimetresPerPixel;
+inline constexpr auto& MetricUnits = State.MetricUnits;
+inline constexpr auto& WoodLength = State.WoodLength;
+inline constexpr auto& WoodWidth = State.WoodWidth;
+inline constexpr auto& WoodRadius = State.WoodRadius;
+inline constexpr auto& WoodAspect = State.WoodAspect;
+inline constexpr auto& FeatureSize = State.FeatureSize;
+inline constexpr auto& GrowShrinkFactor = State.GrowShrinkFactor;
+inline constexpr auto& DrillDiameter = State.DrillDiameter;
+inline constexpr auto& DrillDepth = State.DrillDepth;
+inline constexpr auto& DrillChoice = State.DrillChoice;
+inline constexpr auto& WallThickness = State.WallThickness;
+inline constexpr auto& FitToWoodLength = State.FitToWoodLength;
+inline constexpr auto& FitToWoodWidth = State.FitToWoodWidth;
+inline constexpr auto& AllowFlatSides = State.AllowFlatSides;
+inline constexpr auto& ShowAllDesignDots = State.ShowAllDesignDots;
+inline constexpr auto& ShowDimensions = State.ShowDimensions;
+inline constexpr auto& SettingsLoaded = State.SettingsLoaded;
+inline constexpr auto& DesignerName = State.DesignerName;
+
+inline constexpr auto& DesignRadius = State.DesignRadius;
+inline constexpr auto& DesignHeight = State.DesignHeight;
+inline constexpr auto& DesignMinHeight = State.DesignMinHeight;
+
+inline constexpr auto& UndoLimit = State.UndoLimit;
+inline constexpr auto& UndoCount = State.UndoCount;
+inline constexpr auto& UndoIndex = State.UndoIndex;
+
+inline constexpr auto& RunFlag = State.RunFlag;
+
+inline constexpr auto& ProfileViewPanX = State.ProfileViewPanX;
+inline constexpr auto& ProfileViewPanY = State.ProfileViewPanY;
+inline constexpr auto& ProfileViewZoomX = State.ProfileViewZoomX;
+inline constexpr auto& ProfileViewZoomY = State.ProfileViewZoomY;
+inline constexpr auto& TopViewPanX = State.TopViewPanX;
+inline constexpr auto& TopViewPanY = State.TopViewPanY;
+inline constexpr auto& TopViewZoomX = State.TopViewZoomX;
+inline constexpr auto& TopViewZoomY = State.TopViewZoomY;
+inline constexpr auto& GridMajorSpacing = State.GridMajorSpacing;
+inline constexpr auto& GridMinorSpacing = State.GridMinorSpacing;
+inline constexpr auto& DraggedDot = State.DraggedDot;
+inline constexpr auto& DraggedDotSide = State.DraggedDotSide;
+inline constexpr auto& MirrorDotSide = State.MirrorDotSide;
+inline constexpr auto& LastMouseX = State.LastMouseX;
+inline constexpr auto& LastMouseY = State.LastMouseY;
+inline constexpr auto& DimensionScaleMode = State.DimensionScaleMode;
+inline constexpr auto& AlignVerticalArmed = State.AlignVerticalArmed;
+inline constexpr auto& AlignHorizontalArmed = State.AlignHorizontalArmed;
+inline constexpr auto& AlignTangentArmed = State.AlignTangentArmed;
+
+inline constexpr auto& ModelTiltAngle = State.ModelTiltAngle;
+inline constexpr auto& ModelSpinAngle = State.ModelSpinAngle;
+inline constexpr auto& CameraHeight = State.CameraHeight;
+inline constexpr auto& LightDistance = State.LightDistance;
+inline constexpr auto& LightIntensity = State.LightIntensity;
+inline constexpr auto& SavedLightDistance = State.SavedLightDistance;
+inline constexpr auto& SavedLightIntensity = State.SavedLightIntensity;
+inline constexpr auto& MeshCreated = State.MeshCreated;
+inline constexpr auto& UserTextureLoaded = State.UserTextureLoaded;
+inline constexpr auto& ExampleShotCounter = State.ExampleShotCounter;
+inline constexpr auto& PreviewDragActive = State.PreviewDragActive;
+
+inline constexpr auto& TemplateBlockCount = State.TemplateBlockCount;
+inline constexpr auto& TemplateShown = State.TemplateShown;
+inline constexpr auto& TemplateOriginX = State.TemplateOriginX;
+inline constexpr auto& TemplateOriginY = State.TemplateOriginY;
+inline constexpr auto& TemplatePath = State.TemplatePath;
+inline constexpr auto& PatternPath = State.PatternPath;
+inline constexpr auto& PatternRowCount = State.PatternRowCount;
+inline constexpr auto& PatternBlockSettings = State.PatternBlockSettings;
+inline constexpr auto& PatternGroups = State.PatternGroups;
+inline constexpr auto& PatternGroupCount = State.PatternGroupCount;
+inline constexpr auto& PatternDialogStep = State.PatternDialogStep;
+inline constexpr auto& PatternState = State.PatternState;
+inline constexpr auto& PatternLoaded = State.PatternLoaded;
+inline constexpr auto& PatternDialogBaseId = State.PatternDialogBaseId;
+inline constexpr auto& RandomBlockCount = State.RandomBlockCount;
+inline constexpr auto& RandomBlockCountMode = State.RandomBlockCountMode;
+inline constexpr auto& NewDesignSmoothness = State.NewDesignSmoothness;
+inline constexpr auto& SmoothnessScope = State.SmoothnessScope;
+inline constexpr auto& ApplyScope = State.ApplyScope;
+
+inline constexpr auto& PrintState = State.PrintState;
+inline constexpr auto& PrintTextLine = State.PrintTextLine;
+inline constexpr auto& DesignName = State.DesignName;
+inline constexpr auto& PrintDate = State.PrintDate;

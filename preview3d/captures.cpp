@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "model/state.h"
-#include "model/windows.h"
 #include "preview3d/preview3d.h"
+#include "windows/windows.h"
 
 namespace {
 

@@ -23,9 +23,6 @@ const ControlSpec LightControls[] = {
     {LightCancelButton, ControlButton, "Cancel", 205, 160, 70, 20},
 };
 
-constexpr int DefaultLightDistance = 400;
-constexpr float DefaultLightIntensity = 1200.0f;
-
 // Both sliders and their echo boxes show the current settings.
 void ShowLightSettings() {
     SetScrollBarPosition(LightControlsDialog, LightDistanceSlider, LightDistance);

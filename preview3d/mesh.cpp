@@ -10,11 +10,12 @@
 #include <xmmintrin.h>
 #endif
 
-#include "app/app.h"
+#include "model/design.h"
 #include "model/state.h"
-#include "model/windows.h"
+#include "model/units.h"
 #include "preview3d/mesh_rings.h"
 #include "preview3d/preview3d.h"
+#include "windows/windows.h"
 
 int32_t VerticesPerRing = 0;
 int32_t MeshVertexCount = 0;
@@ -44,11 +45,6 @@ void LimitMeshRingLanes(int32_t lanes) { LaneLimitOfTests = lanes; }
 namespace {
 
 constexpr uint32_t WhiteDiffuse = 0xFFFFFFFF;
-constexpr float DegreesToRadians = 3.14159265358979f / 180.0f;
-
-float CosDegrees(float degrees) { return std::cos(degrees * DegreesToRadians); }
-float SinDegrees(float degrees) { return std::sin(degrees * DegreesToRadians); }
-
 // The blocks and rows the outline table can hold, whatever a template file says.
 int32_t UsedBlocks() { return std::clamp(BlockCount, 0, OutlineBlocks); }
 int32_t UsedRows(int32_t block) {
@@ -210,7 +206,7 @@ const RingSetting& SettingFor(int32_t count) {
     s.tables = &TablesFor(count);
     s.build = Building ? BuildSerial : -1;
     s.count = count;
-    s.limit = WoodRadius * float(PixelsPerInch) * 0.3175f;
+    s.limit = WoodRadius * float(PixelsPerInch) * MillimetresPerDesignUnit;
     s.hasHeight = DesignHeight != 0;
     s.textureHeight = MillimetresPerPixel * float(DesignHeight);
     s.bottom = OutlinePoints[0][0][OutlineSideRight].y;

@@ -41,7 +41,10 @@ void SetUpScene();
 void CreateSceneGraph();
 // PreviewCamera at (0, 0, -80) looking along +z, far plane 1000.
 void CreatePreviewCamera();
-// Key, fill and under light under ModelFrame; LightDistance 400, LightIntensity 1200.
+// The Light Controls' settings at start-up and after Restore Default Lights.
+constexpr int32_t DefaultLightDistance = 400;
+constexpr float DefaultLightIntensity = 1200.0f;
+// Key, fill and under light under ModelFrame, at the default distance and intensity.
 void CreateLights();
 // Fills ModelMaterial and sets it on ModelMesh.
 void ApplyModelMaterial();
@@ -135,10 +138,13 @@ void StepModelSpin(float angle, float step);
 // Raises PreviewCamera (eye and look-at point together) to height + step.
 void StepCameraHeight(float height, float step);
 
-// ---- Window handlers ----------------------------------------------------------------------------
-
-int PreviewFrameProc();
-int PreviewScreenProc();
+// Puts the 3D View back to its start view: no tilt or spin, the camera back and at height 40.
+void ResetPreview();
+// The wheel on the 3D View: toward the user the camera moves forward, away from the user back.
+void WheelCamera();
+// A mouse move over the 3D screen while its left button is held: one height step and one
+// sideways step per message, whatever the distance moved.
+void DragCamera();
 
 // ---- Captures -----------------------------------------------------------------------------------
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "model/state.h"
-#include "model/windows.h"
 #include "platform/engine3d.h"
 #include "preview3d/preview3d.h"
+#include "windows/windows.h"
 
 Camera3D PreviewCamera;
 Object3D SceneRoot;
@@ -66,8 +66,8 @@ void CreatePreviewCamera() {
 }
 
 void CreateLights() {
-    LightDistance = 400;
-    LightIntensity = 1200.0f;
+    LightDistance = DefaultLightDistance;
+    LightIntensity = DefaultLightIntensity;
     // The under light's colours are white at full alpha, not the converted colour's 0.2.
     ColorValue white = ColorFromRgb(0xFFFFFF);
     // clang-format off

@@ -1,6 +1,6 @@
-// Build-time generator of the program folder's images: the two tool-bar strips of 32 x 32 icons
-// ("3Dwindowbuttons4.bmp", "frontwindowbuttons.bmp") and the default wood texture, all drawn here
-// with QPainter and our own noise, plus the empty data folders the program expects beside itself.
+// Build-time generator of the program folder's images: the two tool-bar strips of 32 x 32 icons,
+// drawn from the tool bars' own tables in their order, and the default wood texture, all drawn
+// here with QPainter and our own noise, plus the empty data folders the program expects.
 #include <QColor>
 #include <QDir>
 #include <QGuiApplication>
@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <numbers>
 #include <vector>
+
+#include "app/toolbars.h"
 
 namespace {
 
@@ -183,7 +185,7 @@ QPainterPath VaseShape(float cx, float top, float scale) {
 // ---- Icons --------------------------------------------------------------------------------------
 
 // Each icon draws into a transparent 32 x 32 image; `mirrorX`/`mirrorY` give its mirrored twin.
-struct IconSpec {
+struct IconLayout {
     void (*draw)(QPainter&);
     bool mirrorX = false;
     bool mirrorY = false;
@@ -404,34 +406,51 @@ void DrawScaleWidth(QPainter& p) {
     DrawWidthArrow(p, 24.0f, 2.5f, 29.5f);
 }
 
-const std::vector<IconSpec> PreviewIcons = {
-    {DrawRotateRight},          // "Rotate to Right"
-    {DrawRotateLeft},           // "Rotate to Left"
-    {DrawTiltForward},          // "Tilt Forward"
-    {DrawTiltBack},             // "Tilt Back"
-    {DrawZoomIn},               // "Zoom In"
-    {DrawZoomOut},              // "Zoom Out"
-    {DrawMoveUp},               // "Move Up"
-    {DrawMoveUp, false, true},  // "Move Down"
-    {DrawMoveLeft},             // "Move Left"
-    {DrawMoveLeft, true},       // "Move Right"
-    {DrawHome},                 // "Reset Camera to Default"
-};
+// How each tool-bar picture is drawn: Move Down and Move Right are Move Up and Move Left mirrored.
+IconLayout LayoutOf(ToolIcon icon) {
+    switch (icon) {
+        case ToolIcon::RotateRight:
+            return {DrawRotateRight};
+        case ToolIcon::RotateLeft:
+            return {DrawRotateLeft};
+        case ToolIcon::TiltForward:
+            return {DrawTiltForward};
+        case ToolIcon::TiltBack:
+            return {DrawTiltBack};
+        case ToolIcon::ZoomIn:
+            return {DrawZoomIn};
+        case ToolIcon::ZoomOut:
+            return {DrawZoomOut};
+        case ToolIcon::MoveUp:
+            return {DrawMoveUp};
+        case ToolIcon::MoveDown:
+            return {DrawMoveUp, false, true};
+        case ToolIcon::MoveLeft:
+            return {DrawMoveLeft};
+        case ToolIcon::MoveRight:
+            return {DrawMoveLeft, true};
+        case ToolIcon::Home:
+            return {DrawHome};
+        case ToolIcon::Dice:
+            return {DrawDice};
+        case ToolIcon::Flip:
+            return {DrawFlip};
+        case ToolIcon::ScaleAll:
+            return {DrawScaleAll};
+        case ToolIcon::ScaleHeight:
+            return {DrawScaleHeight};
+        case ToolIcon::ScaleWidth:
+            return {DrawScaleWidth};
+    }
+    return {DrawHome};
+}
 
-const std::vector<IconSpec> FrontIcons = {
-    {DrawDice},                 // "Generate New Design"
-    {DrawFlip},                 // "Flip Design"
-    {DrawScaleAll},             // "Scale All"
-    {DrawScaleHeight},          // "Scale Height"
-    {DrawScaleWidth},           // "Scale Width"
-    {DrawZoomIn},               // "Zoom In"
-    {DrawZoomOut},              // "Zoom Out"
-    {DrawMoveUp},               // "Move Up"
-    {DrawMoveUp, false, true},  // "Move Down"
-    {DrawMoveLeft},             // "Move Left"
-    {DrawMoveLeft, true},       // "Move Right"
-    {DrawHome},                 // "Reset View to Default"
-};
+// The pictures of a tool bar's buttons in the order of its table.
+std::vector<IconLayout> IconsOf(const ToolBarTable& table) {
+    std::vector<IconLayout> icons;
+    for (int i = 0; i < table.count; ++i) icons.push_back(LayoutOf(table.buttons[i].icon));
+    return icons;
+}
 
 // Puts a drawn (premultiplied) icon pixel over the face grey. Pixels the icon does not touch
 // stay exactly the face grey; a touched pixel that lands on one of the mapped greys is nudged
@@ -450,7 +469,7 @@ QRgb OverFace(QRgb drawn) {
     return out;
 }
 
-QImage DrawStrip(const std::vector<IconSpec>& icons) {
+QImage DrawStrip(const std::vector<IconLayout>& icons) {
     QImage strip(IconSize * static_cast<int>(icons.size()), IconSize, QImage::Format_RGB32);
     for (size_t n = 0; n < icons.size(); ++n) {
         QImage cell(IconSize, IconSize, QImage::Format_ARGB32_Premultiplied);
@@ -579,7 +598,7 @@ QImage DrawWoodTexture(int size) {
 
 // ---- Output -------------------------------------------------------------------------------------
 
-bool SaveStrip(const QString& path, const std::vector<IconSpec>& icons) {
+bool SaveStrip(const QString& path, const std::vector<IconLayout>& icons) {
     QImage strip = DrawStrip(icons);
     if (!strip.save(path, "BMP")) {
         std::fprintf(stderr, "make_assets: cannot write %s\n", qPrintable(path));
@@ -605,8 +624,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!SaveStrip(folder.filePath("3Dwindowbuttons4.bmp"), PreviewIcons)) return 1;
-    if (!SaveStrip(folder.filePath("frontwindowbuttons.bmp"), FrontIcons)) return 1;
+    for (const ToolBarTable* table : {&PreviewToolBarTable, &FrontToolBarTable})
+        if (!SaveStrip(folder.filePath(table->strip), IconsOf(*table))) return 1;
     QString texturePath = folder.filePath("textures/defaultwoodtexture.jpg");
     if (!DrawWoodTexture(1024).save(texturePath, "JPG", 90)) {
         std::fprintf(stderr, "make_assets: cannot write %s\n", qPrintable(texturePath));

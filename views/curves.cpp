@@ -1,13 +1,11 @@
 // The blocks' Bezier curves: the profiles of the front and side views evaluated into
-// OutlinePoints, one half of the cross-section evaluated into BezierPoints, the limits that keep
-// counts read from files inside those tables, and the drop of a design onto the baseline.
+// OutlinePoints, one half of the cross-section evaluated into BezierPoints, and the drop of a
+// design onto the baseline.
 #include <algorithm>
 #include <cmath>
 
-#include "app/app.h"
+#include "model/design.h"
 #include "model/state.h"
-#include "model/windows.h"
-#include "preview3d/preview3d.h"
 #include "views/views.h"
 
 namespace {
@@ -76,28 +74,6 @@ DotPoint BernsteinPoint(const CurveForm& form, const BlockRecord& block, int32_t
 }
 
 }  // namespace
-
-int32_t BlocksInUse() { return std::clamp(BlockCount, 0, static_cast<int32_t>(OutlineBlocks)); }
-
-int32_t ProfileSegmentsInUse(int32_t segments) {
-    return std::clamp(segments, 1, static_cast<int32_t>(OutlineRows - 1));
-}
-
-int32_t ProfileDotCountInUse(int32_t dotCount) { return std::clamp(dotCount, 2, 5); }
-
-int32_t CrossSectionDotCountInUse(int32_t dotCount) { return std::clamp(dotCount, 2, 7); }
-
-int32_t PetalCountInUse() {
-    // Two halves of at least one row per petal, and the closing row.
-    return std::clamp(PetalCount, 1, static_cast<int32_t>((CrossSectionRows - 1) / 2));
-}
-
-int32_t CrossSectionSegmentsInUse() {
-    int32_t petals = PetalCountInUse();
-    int32_t most = std::min(static_cast<int32_t>(BezierRows - 1),
-                            static_cast<int32_t>((CrossSectionRows - 1) / (2 * petals)));
-    return std::clamp(DesignBlocks[0].crossSectionSegments, 1, most);
-}
 
 DotPoint ProfileCurvePoint(const BlockRecord& block, int32_t view, int32_t side, int32_t dotCount,
                            float t) {
@@ -168,9 +144,5 @@ void DropDesignToBaseline() {
                 for (int32_t view = ViewFront; view <= ViewSide; ++view)
                     DesignBlocks[b].dots[dot][side][view].y += shift;
     // Twice each, as the common refresh does: a fit to the wood may move the design again.
-    DrawProfileView(FrontViewCanvas, 0);
-    DrawProfileView(SideViewWindow, 1);
-    DrawProfileView(FrontViewCanvas, 0);
-    DrawProfileView(SideViewWindow, 1);
-    BuildModelMesh();
+    RepaintFrontAndSide(2);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/state.h"
+#include "model/units.h"
 #include "platform/textfile.h"
 #include "views/views.h"
 
@@ -22,20 +23,20 @@ void HorizontalLine(WindowRecord& window, int32_t y, int32_t w, uint32_t color) 
 }
 
 // One family of lines (vertical or horizontal) from the origin to the far edge, then back to the
-// near edge: a major line every MP pixels with minor lines every mp pixels after it (before it on
-// the way back). A minor spacing below one pixel leaves only the major lines.
+// near edge: a major line every majorStep pixels with minor lines every minorStep pixels after it
+// (before it on the way back). A minor step below one pixel leaves only the major lines.
 template <typename Line>
-void LineFamily(int32_t origin, int32_t extent, int32_t MP, int32_t mp, Line line) {
+void LineFamily(int32_t origin, int32_t extent, int32_t majorStep, int32_t minorStep, Line line) {
     uint32_t major = CurrentColor(SlotMajorGrid), minor = CurrentColor(SlotMinorGrid);
-    for (int32_t at = origin; at <= extent; at += MP)
-        for (int32_t k = 0; k <= MP - mp + 1; k += mp) {
+    for (int32_t at = origin; at <= extent; at += majorStep)
+        for (int32_t k = 0; k <= majorStep - minorStep + 1; k += minorStep) {
             line(at + k, k == 0 ? major : minor);
-            if (mp < 1) break;
+            if (minorStep < 1) break;
         }
-    for (int32_t at = origin; at >= 0; at -= MP)
-        for (int32_t k = 0; k >= -MP + mp - 1; k -= mp) {
+    for (int32_t at = origin; at >= 0; at -= majorStep)
+        for (int32_t k = 0; k >= -majorStep + minorStep - 1; k -= minorStep) {
             line(at + k, k == 0 ? major : minor);
-            if (mp < 1) break;
+            if (minorStep < 1) break;
         }
 }
 
@@ -53,32 +54,37 @@ void DrawGrid(WindowRecord& window, int32_t major, int32_t minor) {
         major = RoundHalfEven(static_cast<float>(major) / 2.5f);
         minor = 16;
     }
-    int32_t GX = ProfileViewPanX + w / 2;
-    int32_t GY = RoundHalfEven(0.8f * static_cast<float>(h) + static_cast<float>(ProfileViewPanY));
+    // The axes through the panned origin.
+    ViewOrigin origin = ProfileViewOrigin(window);
+    int32_t axisX = origin.x + ProfileViewPanX;
+    int32_t baseY = origin.y + ProfileViewPanY;
     SetPenStyle(window, PenSolid, 1);
     SetTextTransparent(window, true);
 
-    int32_t MP = RoundHalfEven(ProfileViewZoomX * static_cast<float>(major));
-    int32_t mp = RoundHalfEven(static_cast<float>(minor) / static_cast<float>(major) *
-                               ProfileViewZoomX * static_cast<float>(major));
+    int32_t majorStep = RoundHalfEven(ProfileViewZoomX * static_cast<float>(major));
+    int32_t minorStep = RoundHalfEven(static_cast<float>(minor) / static_cast<float>(major) *
+                                      ProfileViewZoomX * static_cast<float>(major));
     // At a zoom where the major spacing rounds below a pixel only the axes are drawn.
-    if (MP >= 1) {
-        LineFamily(GX, w, MP, mp,
+    if (majorStep >= 1) {
+        LineFamily(axisX, w, majorStep, minorStep,
                    [&](int32_t x, uint32_t color) { VerticalLine(window, x, h, color); });
-        LineFamily(GY, h, MP, mp,
+        LineFamily(baseY, h, majorStep, minorStep,
                    [&](int32_t y, uint32_t color) { HorizontalLine(window, y, w, color); });
     }
-    VerticalLine(window, GX, h, CurrentColor(SlotMajorGrid));
-    HorizontalLine(window, GY, w, CurrentColor(SlotMajorGrid));
+    VerticalLine(window, axisX, h, CurrentColor(SlotMajorGrid));
+    HorizontalLine(window, baseY, w, CurrentColor(SlotMajorGrid));
 
-    if (ShowDimensions != 1 || MP < 1) return;
+    if (ShowDimensions != 1 || majorStep < 1) return;
     SetPenColor(window, CurrentColor(SlotViewText));
-    int32_t N = w / (2 * MP) - 1;
-    for (int32_t i = 0; i <= N; ++i) DrawNumber(window, GX + MP * i - 4, h - 60, i);
-    for (int32_t i = 1; i <= N; ++i) DrawNumber(window, GX - MP * i - 4, h - 60, -i);
-    float hf = static_cast<float>(h), MPf = static_cast<float>(MP);
-    int32_t above = RoundHalfEven(0.8f * hf / MPf);
-    for (int32_t i = -above; i <= 0; ++i) DrawNumber(window, w - 38, GY + MP * i - 7, std::abs(i));
-    int32_t below = RoundHalfEven(0.2f * hf / MPf - 1.0f) - 1;
-    for (int32_t i = 1; i <= below; ++i) DrawNumber(window, w - 38, GY + MP * i - 7, -i);
+    // Whole units along the bottom edge, both ways from the axis, as far as half the width goes.
+    int32_t across = w / (2 * majorStep) - 1;
+    for (int32_t i = 0; i <= across; ++i) DrawNumber(window, axisX + majorStep * i - 4, h - 60, i);
+    for (int32_t i = 1; i <= across; ++i) DrawNumber(window, axisX - majorStep * i - 4, h - 60, -i);
+    // Heights along the right edge: above the baseline over 80 % of the view, below over 20 %.
+    float hf = static_cast<float>(h), stepf = static_cast<float>(majorStep);
+    int32_t above = RoundHalfEven(0.8f * hf / stepf);
+    for (int32_t i = -above; i <= 0; ++i)
+        DrawNumber(window, w - 38, baseY + majorStep * i - 7, std::abs(i));
+    int32_t below = RoundHalfEven(0.2f * hf / stepf - 1.0f) - 1;
+    for (int32_t i = 1; i <= below; ++i) DrawNumber(window, w - 38, baseY + majorStep * i - 7, -i);
 }

@@ -4,19 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include "app/app.h"
-#include "blocks/blocks.h"
-#include "generation/generation.h"
+#include "model/design.h"
 #include "model/state.h"
+#include "model/units.h"
 #include "views/views.h"
 
 namespace {
 
 constexpr uint32_t White = 0xFFFFFF;
 constexpr uint32_t Black = 0x000000;
-
-// A user length in inches, whatever the unit setting.
-float Inches(float value) { return MetricUnits == 1 ? value / 2.54f : value; }
 
 // Where the turning axis meets the baseline, and the view's size.
 struct ProfileGeometry {
@@ -29,8 +25,9 @@ ProfileGeometry GeometryOf(const WindowRecord& window) {
     ProfileGeometry g;
     g.w = GetWindowWidth(window);
     g.h = GetWindowHeight(window);
-    g.ox = g.w / 2;
-    g.oy = RoundHalfEven(0.8f * static_cast<float>(g.h));
+    ViewOrigin origin = ProfileViewOrigin(window);
+    g.ox = origin.x;
+    g.oy = origin.y;
     g.ax = static_cast<float>(g.ox + ProfileViewPanX);
     g.by = static_cast<float>(g.oy + ProfileViewPanY);
     return g;
@@ -71,16 +68,9 @@ void DashedUpward(WindowRecord& window, const ProfileGeometry& g, float x, uint3
 // Both fit options measure the design once, then scale its heights and widths to the wood.
 void FitToWood(WindowRecord& window, int32_t view) {
     ComputeDesignExtents();
-    float ppi = static_cast<float>(PixelsPerInch);
-    float heightFactor = 0, widthFactor = 0;
-    if (DesignHeight != 0)
-        heightFactor = std::fabs(Inches(WoodLength) * ppi / static_cast<float>(DesignHeight));
-    if (DesignRadius != 0)
-        widthFactor = std::fabs(Inches(WoodWidth) * static_cast<float>(PixelsPerInch / 2) /
-                                static_cast<float>(DesignRadius));
     // A design that measures nothing in a direction cannot be fitted in it and stays as it is.
-    if (FitToWoodLength == 1 && DesignHeight != 0) ScaleDesign(1, 1, heightFactor);
-    if (FitToWoodWidth == 1 && DesignRadius != 0) ScaleDesign(0, 1, widthFactor);
+    if (FitToWoodLength == 1) FitDesignToWood(1, FitInSingle);
+    if (FitToWoodWidth == 1) FitDesignToWood(0, FitInSingle);
     ComputeProfileOutlines(window, view);
 }
 

@@ -2,15 +2,14 @@
 // petal turned around the axis PetalCount times, and the rebuild of the 3D model that follows.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "model/design.h"
 #include "model/state.h"
+#include "model/units.h"
 #include "preview3d/preview3d.h"
 #include "views/views.h"
 
 namespace {
-
-constexpr double DegreesToRadians = std::numbers::pi / 180.0;
 
 // Writes petal i into block 2 from block 1's polar form: whole-unit radii, turned by i sectors.
 void RotatePetal(int32_t i, float sector) {
@@ -20,9 +19,7 @@ void RotatePetal(int32_t i, float sector) {
             float r = std::nearbyint(polar.x);
             float a = polar.y + sector * static_cast<float>(i);
             if (a > 360.0f) a = a - 360.0f;
-            float c = static_cast<float>(std::cos(a * DegreesToRadians));
-            float s = static_cast<float>(std::sin(a * DegreesToRadians));
-            DesignBlocks[2].dots[j][side][ViewTop] = {r * c, r * s};
+            DesignBlocks[2].dots[j][side][ViewTop] = {r * CosDegrees(a), r * SinDegrees(a)};
         }
 }
 

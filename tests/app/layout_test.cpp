@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "model/design.h"
 #include "model/state.h"
 
 TEST(ViewLayout, StartLayoutFromScreenSize) {

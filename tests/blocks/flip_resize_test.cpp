@@ -8,10 +8,11 @@
 
 #include "app/app.h"
 #include "blocks/blocks.h"
+#include "model/design.h"
 #include "model/state.h"
-#include "model/windows.h"
 #include "tests/support/test_folder.h"
 #include "views/views.h"
+#include "windows/windows.h"
 
 namespace {
 

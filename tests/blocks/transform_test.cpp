@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "blocks/blocks.h"
+#include "model/design.h"
 #include "model/state.h"
 
 namespace {

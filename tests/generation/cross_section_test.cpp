@@ -1,11 +1,12 @@
 // The cross-section's petal: angles about the axis, the mirror image and polar form, snapping onto
 // the sector edge, shifting the middle dots, and the start-up cross-section.
+#include "model/cross_section.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "generation/generation.h"
-#include "generation/random.h"
 #include "model/state.h"
 #include "tests/views/canvas_fixture.h"
 
@@ -17,7 +18,7 @@ DotPoint& TopDot(int block, int side, int dot) {
 
 class CrossSectionTest : public ::testing::Test {
    protected:
-    void SetUp() override { UseViewStartValues(); }
+    void SetUp() override { ResetProgramState(); }
 };
 
 TEST_F(CrossSectionTest, PointAngleInTheViewsOwnCoordinates) {
@@ -104,7 +105,7 @@ TEST_F(CrossSectionTest, ShiftMovesDotsOneToThreeByTheEndDotsOffset) {
 
 TEST_F(CrossSectionTest, StartUpCrossSectionIsTheStraightSide) {
     for (uint32_t seed : {1u, 7u, 12345u}) {
-        UseViewStartValues();
+        ResetProgramState();
         SeedRandom(seed);
         NewCrossSection();
         EXPECT_EQ(DesignBlocks[0].crossSectionDotCount, 2);

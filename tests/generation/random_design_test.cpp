@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/defaults.h"
-#include "generation/random.h"
+#include "generation/generation.h"
 #include "model/state.h"
 #include "tests/support/test_folder.h"
 

@@ -1,7 +1,7 @@
 // The shared random draws keep to their bounds, the whole-number bound itself included.
-#include "generation/random.h"
-
 #include <gtest/gtest.h>
+
+#include "generation/generation.h"
 
 TEST(RandomNumbers, BoundsOfTheDraws) {
     SeedRandom(3);

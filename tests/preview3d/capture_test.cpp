@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "model/state.h"
-#include "model/windows.h"
 #include "preview3d/preview3d.h"
 #include "tests/support/test_folder.h"
+#include "windows/windows.h"
 
 namespace {
 

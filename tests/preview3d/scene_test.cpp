@@ -12,12 +12,12 @@
 #include "app/app.h"
 #include "app/defaults.h"
 #include "model/state.h"
-#include "model/windows.h"
 #include "platform/engine3d.h"
 #include "preview3d/preview3d.h"
 #include "tests/support/expect3d.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
+#include "windows/windows.h"
 
 namespace {
 

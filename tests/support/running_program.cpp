@@ -3,10 +3,10 @@
 
 #include "app/app.h"
 #include "model/state.h"
-#include "model/windows.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
 #include "tests/support/ui_driver.h"
+#include "windows/windows.h"
 
 void RunningProgram::SetUp() {
     ResetProgramState();

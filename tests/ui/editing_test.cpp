@@ -12,17 +12,17 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/files.h"
-#include "app/menu_commands.h"
-#include "generation/random.h"
+#include "files/files.h"
+#include "generation/generation.h"
 #include "model/state.h"
-#include "model/windows.h"
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
 #include "tests/support/running_program.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
+#include "windows/menu_ids.h"
+#include "windows/windows.h"
 
 namespace {
 

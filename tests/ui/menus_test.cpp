@@ -7,14 +7,14 @@
 #include <cmath>
 
 #include "app/app.h"
-#include "app/menu_commands.h"
 #include "model/state.h"
-#include "model/windows.h"
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
 #include "tests/support/running_program.h"
 #include "tests/support/ui_driver.h"
+#include "windows/menu_ids.h"
+#include "windows/windows.h"
 
 namespace {
 

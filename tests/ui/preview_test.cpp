@@ -17,7 +17,6 @@
 
 #include "app/app.h"
 #include "model/state.h"
-#include "model/windows.h"
 #include "platform/engine3d.h"
 #include "platform/engine3d_internal.h"
 #include "platform/toolkit_internal.h"
@@ -26,6 +25,7 @@
 #include "tests/support/running_program.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
+#include "windows/windows.h"
 
 namespace {
 

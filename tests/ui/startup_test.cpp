@@ -6,13 +6,13 @@
 #include <Qt>
 
 #include "app/app.h"
-#include "app/settings.h"
+#include "files/settings.h"
 #include "model/state.h"
-#include "model/windows.h"
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
+#include "windows/windows.h"
 
 class ProgramTest : public ::testing::Test {
    protected:

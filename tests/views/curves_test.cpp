@@ -7,20 +7,20 @@
 #include <cmath>
 
 #include "model/state.h"
-#include "model/windows.h"
 #include "tests/views/canvas_fixture.h"
 #include "views/views.h"
+#include "windows/windows.h"
 
 namespace {
 
 class CurvesTest : public ::testing::Test {
    protected:
-    void SetUp() override { UseViewStartValues(); }
+    void SetUp() override { ResetProgramState(); }
     // One block: dots 0 to 4 as given, in both views.
     void Block(int block, int dotCount, int segments, const DotPoint (&dots)[5]) {
         DesignBlocks[block].profileDotCount = dotCount;
         DesignBlocks[block].profileSegments = segments;
-        for (int d = 0; d < 5; ++d) SetProfileDot(block, d, dots[d].x, dots[d].y);
+        for (int d = 0; d < 5; ++d) SetDotCopies(block, d, dots[d].x, dots[d].y);
     }
     static DotPoint Row(int row, int block, int column) {
         return OutlinePoints[row][block][column];

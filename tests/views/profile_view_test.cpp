@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "model/state.h"
-#include "model/windows.h"
 #include "platform/toolkit.h"
 #include "tests/views/canvas_fixture.h"
 #include "views/views.h"
+#include "windows/windows.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ void FillTestDesign() {
         DesignBlocks[b].profileDotCount = DotCounts[b];
         DesignBlocks[b].profileSegments = 16;
         float bottom = -80.0f * b;
-        SetProfileDot(b, 0, EndRadius[b], bottom);
-        SetProfileDot(b, 4, EndRadius[b + 1], bottom - 80);
+        SetDotCopies(b, 0, EndRadius[b], bottom);
+        SetDotCopies(b, 4, EndRadius[b + 1], bottom - 80);
         float out = std::max(EndRadius[b], EndRadius[b + 1]) + 60;
-        for (int d = 1; d <= 3; ++d) SetProfileDot(b, d, out, bottom - 20.0f * d);
+        for (int d = 1; d <= 3; ++d) SetDotCopies(b, d, out, bottom - 20.0f * d);
     }
 }
 
@@ -298,8 +298,8 @@ TEST_F(ProfileViewTest, CenterHoleDashesUpFromTheBottomPoint) {
     BlockCount = 1;
     DesignBlocks[0].profileDotCount = 2;
     DesignBlocks[0].profileSegments = 4;
-    SetProfileDot(0, 0, 100, 0);
-    SetProfileDot(0, 4, 200, -160);
+    SetDotCopies(0, 0, 100, 0);
+    SetDotCopies(0, 4, 200, -160);
     uint32_t outline = CurrentColor(SlotDesignOutline);
     Paint();
     EXPECT_NE(Pixel(OriginX + 100, OriginY - 13), outline);
@@ -313,41 +313,18 @@ TEST_F(ProfileViewTest, CenterHoleDashesUpFromTheBottomPoint) {
     }
 }
 
-// ---- The canvas handler -------------------------------------------------------------------------
-
-TEST(FrontViewCanvasPaint, PaintMessageRepaintsTheFrontViewAndTheModel) {
-    UseViewStartValues();
-    BlockCount = 0;
-    auto quiet = [] { return 0; };
-    ASSERT_TRUE(OpenWindow(MainWindow, nullptr, 0, 0, 900, 900, "Spindora", WindowMain, quiet));
-    ASSERT_TRUE(OpenWindow(FrontViewFrame, &MainWindow, 0, 0, 700, 700, "Front View",
-                           WindowToolFrame, quiet));
-    ASSERT_TRUE(OpenWindow(FrontViewCanvas, &FrontViewFrame, 0, 45, 400, 400, "Front View",
-                           WindowCanvas, FrontViewCanvasProc));
-    DrawFilledRect(FrontViewCanvas, 0, 0, 400, 400, 0x000000, 0x000000);
-    MeshCreated = 0;
-    Message paint;
-    paint.id = MsgPaint;
-    SendMessageTo(FrontViewCanvas, paint);
-    EXPECT_EQ(GetPixelColor(FrontViewCanvas, 200, 10), CurrentColor(SlotMajorGrid));  // the axis
-    EXPECT_EQ(GetPixelColor(FrontViewCanvas, 210, 10), 0xFFFFFFu);
-    EXPECT_EQ(MeshCreated, 1);  // and the model rebuilt
-    CloseWindow(MainWindow);
-    DispatchPendingMessages();
-}
-
 // ---- Fit to the wood ----------------------------------------------------------------------------
 
 class FitToWoodTest : public ::testing::Test {
    protected:
     void SetUp() override {
-        UseViewStartValues();
+        ResetProgramState();
         BlockCount = 1;
         DesignBlocks[0].profileDotCount = 2;
         DesignBlocks[0].profileSegments = 4;
         // Measured as 38 mm (120 units) wide and 127 mm (400 units) high.
-        SetProfileDot(0, 0, 60, 0);
-        SetProfileDot(0, 4, 120, -400);
+        SetDotCopies(0, 0, 60, 0);
+        SetDotCopies(0, 4, 120, -400);
         ComputeProfileOutlines(SideViewWindow, 1);
     }
 };
@@ -385,7 +362,7 @@ TEST_F(FitToWoodTest, FactorsFromOneMeasurement) {
 }
 
 TEST_F(FitToWoodTest, DesignThatMeasuresNothingStaysFinite) {
-    for (int d = 0; d < 5; ++d) SetProfileDot(0, d, 0, 0);
+    for (int d = 0; d < 5; ++d) SetDotCopies(0, d, 0, 0);
     ComputeProfileOutlines(SideViewWindow, 1);
     FitToWoodLength = FitToWoodWidth = 1;
     DrawProfileView(SideViewWindow, 1);

@@ -5,10 +5,11 @@
 #include <cmath>
 
 #include "generation/generation.h"
+#include "model/cross_section.h"
 #include "model/state.h"
-#include "model/windows.h"
 #include "tests/views/canvas_fixture.h"
 #include "views/views.h"
+#include "windows/windows.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ float RowRadius(int row) { return std::hypot(RowX(row), RowY(row)); }
 
 class TopViewTest : public ::testing::Test {
    protected:
-    void SetUp() override { UseViewStartValues(); }
+    void SetUp() override { ResetProgramState(); }
     // Block 0's petal: a straight line from dot 0 to dot 6 with s segments.
     void Petal(DotPoint dot0, DotPoint dot6, int segments, int petals) {
         PetalCount = petals;

@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/files.h"
-#include "generation/generation.h"
-#include "generation/templates.h"
+#include "files/files.h"
+#include "model/cross_section.h"
 #include "model/state.h"
-#include "model/windows.h"
 #include "platform/textfile.h"
 #include "platform/toolkit.h"
 #include "views/views.h"
+#include "windows/windows.h"
 
 namespace {
 
@@ -59,9 +58,6 @@ int32_t VersionOfHeader(const std::string& header) {
     if (header == "spindora001 3") return 3;
     return 0;
 }
-
-float SinDegrees(float a) { return std::sin(a * 3.14159265358979f / 180.0f); }
-float CosDegrees(float a) { return std::cos(a * 3.14159265358979f / 180.0f); }
 
 }  // namespace
 
@@ -143,9 +139,7 @@ void ResetLoadedCrossSection(int32_t kind) {
     DesignBlocks[0].crossSectionSegments = 1;
     DesignBlocks[0].crossSectionDotCount = 2;
     TopViewMode = TopViewPetal;
-    float a = 90.0f - 360.0f / float(PetalCount);
-    DesignBlocks[0].dots[6][SideRight][ViewTop] = {100.0f * CosDegrees(a) / 2.0f,
-                                                   (-100.0f - 100.0f * SinDegrees(a)) / 2.0f};
+    DesignBlocks[0].dots[6][SideRight][ViewTop] = PolygonSideEnd();
     MirrorCrossSectionDots(0);
     int endDot = kind == LoadDesignVersion1 ? 4 : 6;
     DotPoint end = DesignBlocks[0].dots[endDot][SideRight][ViewTop];

@@ -1,5 +1,5 @@
 // Reading and writing the settings file, item by item in the file's fixed order.
-#include "app/settings.h"
+#include "files/settings.h"
 
 #include <string>
 

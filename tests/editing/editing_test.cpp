@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "app/app.h"
-#include "tests/views/front_view_fixture.h"
+#include "model/design.h"
+#include "tests/editing/front_view_fixture.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(EditingTest, PressGrabsTheDotOrBlockUnderTheMouse) {
         EXPECT_EQ(DraggedDot, 0);
     }
     // Two dots of one block within reach: the lower-numbered one wins.
-    SetProfileDot(2, 3, 74, -236);
+    SetDotCopies(2, 3, 74, -236);
     Press(Pixel(72, -238));
     EXPECT_EQ(SelectedBlock, 2);
     EXPECT_EQ(DraggedDot, 4);
@@ -98,7 +99,7 @@ TEST_F(EditingTest, PressGrabsTheDotOrBlockUnderTheMouse) {
 TEST_F(EditingTest, DragRules) {
     // Block 0's top end dot moved apart from block 1's bottom end dot, so that it is a top end
     // dot of a block that is not the top one.
-    auto detach = [] { SetProfileDot(1, 0, 80, -70); };
+    auto detach = [] { SetDotCopies(1, 0, 80, -70); };
     struct Case {
         const char* rule;
         int block, dot, modifiers;
@@ -113,7 +114,7 @@ TEST_F(EditingTest, DragRules) {
         {"1 middle dot crosses the axis", 1, 2, 0, -30, -120, nullptr, -1, 0, 0,
          {{1, 2, -30, -120}}},
         {"2 Ctrl: middle dots by whole units", 1, 2, Qt::ControlModifier, 60, -130,
-         [] { SetProfileDot(1, 2, 50.4f, -120.6f); }, -1, 0, 0,
+         [] { SetDotCopies(1, 2, 50.4f, -120.6f); }, -1, 0, 0,
          {{1, 1, 70, -109}, {1, 2, 60.4f, -129.6f}, {1, 3, 70, -149}}},
         {"3 Alt on a joint", 1, 0, Qt::AltModifier, 90, -90, nullptr, 1, 10, -10,
          {{0, 1, 120, -22.5f}, {0, 2, 130, -45}, {0, 3, 120, -67.5f}}},
@@ -133,14 +134,14 @@ TEST_F(EditingTest, DragRules) {
           {1, 3, 50 - 110 * 30 / 130.0f, -140}}},
         {"5 bottom dot from 50 to 100: widths × 1.5 about -50", 0, 0, 0, 100, 0,
          [] {
-             SetProfileDot(0, 0, 50, 0);
-             SetProfileDot(0, 1, 30, -20);
+             SetDotCopies(0, 0, 50, 0);
+             SetDotCopies(0, 1, 30, -20);
          },
          -1, 0, 0,
          {{0, 0, 100, 0}, {0, 1, 70, -20}, {0, 2, (130 + 50) * 1.5f - 50, -40},
           {0, 3, (120 + 50) * 1.5f - 50, -60}}},
         {"5 bottom dot starting on the axis keeps the middle dots", 0, 0, 0, 40, 0,
-         [] { SetProfileDot(0, 0, 0.5f, 0); }, -1, 0, 0, {{0, 0, 40, 0}}},
+         [] { SetDotCopies(0, 0, 0.5f, 0); }, -1, 0, 0, {{0, 0, 40, 0}}},
         {"6 top of the top block", 2, 4, 0, 60, -260, nullptr, -1, 0, 0,
          {{2, 4, 60, -260}, {2, 1, 110, -185}, {2, 2, 120, -210}, {2, 3, 110, -235}}},
         {"6 Ctrl: only the top dot", 2, 4, Qt::ControlModifier, 60, -260, nullptr, -1, 0, 0,
@@ -209,7 +210,7 @@ TEST_F(EditingTest, EveryReleaseDropsToTheBaselineAndWritesOneSnapshot) {
     // 63 units above the baseline: 20 mm, which the extents measure exactly.
     for (int b = 0; b < 3; ++b)
         for (int d = 0; d < 5; ++d)
-            SetProfileDot(b, d, TestDesignDots[b][d].x, TestDesignDots[b][d].y - 63);
+            SetDotCopies(b, d, TestDesignDots[b][d].x, TestDesignDots[b][d].y - 63);
     UndoIndex = UndoCount = 4;
     Click(Pixel(250, -300));  // a plain click on empty canvas
     EXPECT_EQ(UndoIndex, 5);

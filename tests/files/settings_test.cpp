@@ -1,6 +1,6 @@
 // The start values and the settings file: a first run without the file, the exact bytes written
 // at exit, reading them back, and damaged or foreign files.
-#include "app/settings.h"
+#include "files/settings.h"
 
 #include <gtest/gtest.h>
 

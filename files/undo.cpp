@@ -2,15 +2,13 @@
 // the design into the next slot, and Undo and Redo reload the slot they step to.
 #include <cstdio>
 
-#include "app/app.h"
-#include "app/files.h"
-#include "app/menu_commands.h"
+#include "files/files.h"
 #include "model/state.h"
-#include "model/windows.h"
 #include "platform/textfile.h"
 #include "platform/toolkit.h"
-#include "preview3d/preview3d.h"
 #include "views/views.h"
+#include "windows/menu_ids.h"
+#include "windows/windows.h"
 
 std::string UndoSlotPath(int32_t slot) {
     char name[32];

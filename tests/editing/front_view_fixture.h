@@ -9,8 +9,9 @@
 #include <cmath>
 #include <utility>
 
+#include "app/app.h"
+#include "editing/editing.h"
 #include "model/state.h"
-#include "model/windows.h"
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
@@ -18,6 +19,7 @@
 #include "tests/support/ui_driver.h"
 #include "tests/views/canvas_fixture.h"
 #include "views/views.h"
+#include "windows/windows.h"
 
 // The right-side front dots of the test design, bottom block first: three blocks 80 units tall,
 // joined at x 80 and 90.
@@ -33,7 +35,7 @@ inline void FillTestDesign() {
         DesignBlocks[b].profileSegments = 16;
         DesignBlocks[b].profileDotCount = 5;
         for (int d = 0; d < 5; ++d)
-            SetProfileDot(b, d, TestDesignDots[b][d].x, TestDesignDots[b][d].y);
+            SetDotCopies(b, d, TestDesignDots[b][d].x, TestDesignDots[b][d].y);
     }
 }
 
@@ -46,7 +48,7 @@ class FrontViewTest : public ::testing::Test {
     static constexpr int OriginX = 300, OriginY = 480;  // w div 2, 0.8 × h of the 600 canvas
 
     void SetUp() override {
-        UseViewStartValues();
+        ResetProgramState();
         UndoLimit = 99;
         ASSERT_TRUE(OpenWindow(MainWindow, nullptr, 0, 0, 900, 900, "Spindora", WindowMain, Quiet));
         // The frame's own layout makes the canvas 15 narrower and 80 lower than the frame.

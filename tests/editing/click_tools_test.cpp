@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/views/front_view_fixture.h"
+#include "tests/editing/front_view_fixture.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ class ClickToolTest : public FrontViewTest {
 TEST_F(ClickToolTest, ToolTables) {
     constexpr int Ctrl = Qt::ControlModifier;
     // P3 at (93, -61): the lower block's last segment from (93, -61) to the joint (80, -80).
-    auto slanted = [] { SetProfileDot(0, 3, 93, -61); };
-    auto level = [] { SetProfileDot(0, 3, 120, -80); };
+    auto slanted = [] { SetDotCopies(0, 3, 93, -61); };
+    auto level = [] { SetDotCopies(0, 3, 120, -80); };
     struct Case {
         const char* keys;
         int modifiers;

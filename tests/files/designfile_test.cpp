@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/defaults.h"
-#include "app/files.h"
+#include "files/files.h"
 #include "model/state.h"
 #include "platform/toolkit.h"
 #include "tests/support/test_folder.h"

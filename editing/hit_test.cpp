@@ -2,7 +2,10 @@
 // keeps a block's middle dots in proportion while one of its end dots is dragged.
 #include <cmath>
 
+#include "editing/editing.h"
+#include "model/design.h"
 #include "model/state.h"
+#include "model/units.h"
 #include "views/views.h"
 
 namespace {
@@ -14,13 +17,6 @@ bool IsBlock(int32_t block) { return block >= 0 && block < BlockSlots; }
 
 DotPoint& FrontRight(int32_t block, int32_t dot) {
     return DesignBlocks[block].dots[dot][SideRight][ViewFront];
-}
-
-// Sets one height in all four copies of a dot.
-void SetHeightCopies(int32_t block, int32_t dot, float y) {
-    for (int32_t side = SideLeft; side <= SideRight; ++side)
-        for (int32_t view = ViewFront; view <= ViewSide; ++view)
-            DesignBlocks[block].dots[dot][side][view].y = y;
 }
 
 // Pixel positions of an outline row: its right point, the mirrored left point and their height.
@@ -47,31 +43,6 @@ bool AcrossFace(const OutlinePixels& row, int32_t mx, int32_t my) {
 }
 
 }  // namespace
-
-ViewOrigin ProfileViewOrigin(const WindowRecord& window) {
-    int32_t w = GetWindowWidth(window), h = GetWindowHeight(window);
-    return {w / 2, RoundHalfEven(0.8f * static_cast<float>(h))};
-}
-
-DotPoint MouseToDesign(const WindowRecord& window, int32_t mouseX, int32_t mouseY) {
-    ViewOrigin o = ProfileViewOrigin(window);
-    return {static_cast<float>(mouseX - o.x - ProfileViewPanX) / ProfileViewZoomX,
-            static_cast<float>(mouseY - o.y - ProfileViewPanY) / ProfileViewZoomY};
-}
-
-void SetDotCopies(int32_t block, int32_t dot, float x, float y) {
-    if (!IsBlock(block) || dot < 0 || dot > 4) return;
-    for (int32_t view = ViewFront; view <= ViewSide; ++view) {
-        DesignBlocks[block].dots[dot][SideRight][view] = {x, y};
-        DesignBlocks[block].dots[dot][SideLeft][view] = {-x, y};
-    }
-}
-
-void MirrorFrontDot(int32_t block, int32_t dot) {
-    if (!IsBlock(block) || dot < 0 || dot > 4) return;
-    DotPoint p = FrontRight(block, dot);
-    SetDotCopies(block, dot, p.x, p.y);
-}
 
 void HitTestDots(WindowRecord& window) {
     ViewOrigin o = ProfileViewOrigin(window);
@@ -122,7 +93,7 @@ void StretchBelow(int32_t block, float n, float o) {
     if (o == b) return;  // a block of no height has no proportions to keep
     for (int32_t d = 1; d <= 3; ++d) {
         float y = FrontRight(below, d).y;
-        SetHeightCopies(below, d, b + (y - b) * (n - b) / (o - b));
+        SetDotCoordinate(below, d, AlongY, b + (y - b) * (n - b) / (o - b));
     }
 }
 
@@ -159,6 +130,6 @@ void RescaleOnTopDotMove(int32_t block, float oldX, float oldY) {
     float k = oldY == b ? 1.0f : (y4 - b) / (oldY - b);
     for (int32_t d = 1; d <= 3; ++d) {
         float y = FrontRight(block, d).y;
-        SetHeightCopies(block, d, (y - b) * k + b);
+        SetDotCoordinate(block, d, AlongY, (y - b) * k + b);
     }
 }

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "generation/generation.h"
+#include "model/design.h"
 #include "model/state.h"
+#include "model/units.h"
 #include "views/views.h"
 
 namespace {
@@ -46,12 +47,10 @@ void DrawTemplateBlockCurve(WindowRecord& window, int32_t view, int32_t dotCount
 void DrawTemplateProfile(WindowRecord& window, int32_t view) {
     int32_t blocks = std::clamp(TemplateBlockCount, 0, static_cast<int32_t>(OutlineBlocks));
     if (blocks == 0 || view < ViewFront || view > ViewSide) return;
-    int32_t w = GetWindowWidth(window), h = GetWindowHeight(window);
-    int32_t b = w / 2;
-    int32_t c = RoundHalfEven(0.8f * static_cast<float>(h));
-    int32_t ox = RoundHalfEven(static_cast<float>(b + ProfileViewPanX) +
+    ViewOrigin origin = ProfileViewOrigin(window);
+    int32_t ox = RoundHalfEven(static_cast<float>(origin.x + ProfileViewPanX) +
                                ProfileViewZoomX * static_cast<float>(TemplateOriginX));
-    int32_t oy = RoundHalfEven(static_cast<float>(c) +
+    int32_t oy = RoundHalfEven(static_cast<float>(origin.y) +
                                ProfileViewZoomY * static_cast<float>(TemplateOriginY) +
                                static_cast<float>(ProfileViewPanY));
     SetPenStyle(window, PenSolid, 3);

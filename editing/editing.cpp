@@ -2,50 +2,32 @@
 // dimension handles, dragging a dot under the mirror and chain rules, panning with the
 // background, the release that drops, fits and records the design, zooming and the keypad's
 // change of the selected block.
+#include "editing/editing.h"
+
 #include <cmath>
 
-#include "app/app.h"
-#include "app/files.h"
 #include "blocks/blocks.h"
+#include "files/files.h"
+#include "model/design.h"
 #include "model/state.h"
-#include "model/windows.h"
+#include "model/units.h"
 #include "platform/toolkit.h"
-#include "preview3d/preview3d.h"
 #include "views/views.h"
+#include "windows/windows.h"
 
 namespace {
 
 bool Held(int virtualKey) { return GetAsyncKeyState(virtualKey) != 0; }
 
-void RepaintFrontAndSide() {
-    DrawProfileView(FrontViewCanvas, ViewFront);
-    DrawProfileView(SideViewWindow, ViewSide);
-    BuildModelMesh();
-}
-
-// Scales one direction of the design so that it meets the wood: axis 0 the half width, 1 the
-// height. The inch branch computes in single precision, the centimetre branch in double.
+// Fits one direction of the design to the wood after a release: axis 0 the half width, 1 the
+// height. The centimetre branch computes in double precision.
 void FitAfterRelease(int32_t axis) {
-    int32_t extent = axis == 0 ? DesignRadius : DesignHeight;
-    // A design without width or height cannot be fitted and is left as it is.
-    if (extent != 0) {
-        float wood = axis == 0 ? WoodWidth : WoodLength;
-        int32_t perInch = axis == 0 ? PixelsPerInch / 2 : PixelsPerInch;
-        float factor;
-        if (MetricUnits == 1) {
-            double target = static_cast<double>(wood) / 2.54 * static_cast<double>(perInch);
-            factor = static_cast<float>(std::fabs(target / static_cast<double>(extent)));
-        } else {
-            float target = wood * static_cast<float>(perInch);
-            factor = std::fabs(target / static_cast<float>(extent));
-        }
-        ScaleDesign(axis, 1, factor);
-    }
+    FitDesignToWood(axis, FitMetricInDouble);
     ComputeProfileOutlines(FrontViewCanvas, ViewFront);
-    RepaintFrontAndSideTwice();
+    RepaintFrontAndSide(2);
 }
 
-DotPoint& GrabbedDot() {
+DotPoint& DraggedFrontDot() {
     return DesignBlocks[SelectedBlock].dots[DraggedDot - 1][DraggedDotSide][ViewFront];
 }
 
@@ -53,7 +35,7 @@ DotPoint& GrabbedDot() {
 void MoveGrabbedDot(float x, float y) {
     int32_t block = SelectedBlock;
     int32_t side = DraggedDotSide;
-    DotPoint& p = GrabbedDot();
+    DotPoint& p = DraggedFrontDot();
     float oldX = p.x, oldY = p.y;
     bool hasBelow = block > 0;
     if (DraggedDot >= 2 && DraggedDot <= 4) {
@@ -97,15 +79,12 @@ void DragGrabbedDot() {
     MoveGrabbedDot(mouse.x, mouse.y);
 
     int32_t block = SelectedBlock, dot = DraggedDot - 1;
-    DotPoint& p = GrabbedDot();
+    DotPoint& p = DraggedFrontDot();
     // End dots cannot cross the axis; middle dots can.
     if ((DraggedDot == 1 || DraggedDot == 5) && p.x < 0) p.x = 0;
     MirrorFrontDot(block, dot);
     // The joint stays shared with the block below.
-    if (DraggedDot == 1 && block > 0)
-        for (int32_t s = SideLeft; s <= SideRight; ++s)
-            for (int32_t view = ViewFront; view <= ViewSide; ++view)
-                DesignBlocks[block - 1].dots[4][s][view] = DesignBlocks[block].dots[0][s][view];
+    if (DraggedDot == 1) JoinBlockBelow(block);
     RepaintFrontAndSide();
 }
 
@@ -118,14 +97,6 @@ void PanView() {
 }
 
 }  // namespace
-
-void RepaintFrontAndSideTwice() {
-    DrawProfileView(FrontViewCanvas, ViewFront);
-    DrawProfileView(SideViewWindow, ViewSide);
-    DrawProfileView(FrontViewCanvas, ViewFront);
-    DrawProfileView(SideViewWindow, ViewSide);
-    BuildModelMesh();
-}
 
 void FrontViewPress() {
     LastMouseX = CurrentMessage.mouseX;

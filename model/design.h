@@ -1,0 +1,56 @@
+// Geometry of the design itself: the counts the curve tables can hold, the extents of the
+// evaluated outline, writing a profile dot into its four copies and keeping joints shared, scaling
+// the whole design and the factor that fits it to the wood.
+#pragma once
+
+#include <cstdint>
+
+#include "model/records.h"
+
+// ---- Limits of the curve tables -----------------------------------------------------------------
+
+// Blocks in use, BlockCount kept within the rows of OutlinePoints (0 to 20).
+int32_t BlocksInUse();
+// A profile segment count kept within the rows of OutlinePoints (1 to 33).
+int32_t ProfileSegmentsInUse(int32_t segments);
+// A dot count kept to those of the profile curves (2 to 5).
+int32_t ProfileDotCountInUse(int32_t dotCount);
+// A dot count kept to those of the cross-section curves (2 to 7).
+int32_t CrossSectionDotCountInUse(int32_t dotCount);
+// PetalCount kept so that one segment per half still fits CrossSectionOutline (1 to 1749).
+int32_t PetalCountInUse();
+// Block 0's cross-section segments kept within BezierPoints and CrossSectionOutline (1 to 99).
+int32_t CrossSectionSegmentsInUse();
+
+// ---- Extents ------------------------------------------------------------------------------------
+
+// The radius, height and lowest point of the evaluated outline, in design units.
+void ComputeDesignExtents();
+
+// ---- Profile dots -------------------------------------------------------------------------------
+
+// Writes a profile dot into its four copies: (x, y) on the right, (-x, y) on the left, both views.
+void SetDotCopies(int32_t block, int32_t dot, float x, float y);
+// Copies a profile dot's right-side front copy into its three other copies.
+void MirrorFrontDot(int32_t block, int32_t dot);
+// Sets the x (AlongX) or the height (AlongY) of a profile dot in its four copies.
+enum DotCoordinate : int32_t { AlongX = 0, AlongY = 1 };
+void SetDotCoordinate(int32_t block, int32_t dot, DotCoordinate coordinate, float value);
+// The top end dot of the block below takes the four copies of the block's bottom end dot.
+void JoinBlockBelow(int32_t block);
+
+// ---- Whole-design scaling -----------------------------------------------------------------------
+
+// Multiplies (mode other than -1) or divides (mode -1) the widths (axis 0), heights (1) or both
+// (2) of every profile dot by factor; no repaint, no snapshot. A factor that is zero when dividing
+// or not a finite number leaves the design as it is.
+void ScaleDesign(int32_t axis, int32_t mode, float factor);
+
+// How the metric branch of a fit to the wood computes: the painter and the menu's toggle in
+// single precision, the Front View's release in double.
+enum FitPrecision : int32_t { FitInSingle = 0, FitMetricInDouble = 1 };
+// The factor that brings the design's half width (axis 0) or height (axis 1), as last measured,
+// to the wood's; 0 when the design has no extent in that direction.
+float WoodFitFactor(int32_t axis, FitPrecision precision);
+// Scales one direction of the design by its wood-fit factor; nothing when the factor is 0.
+void FitDesignToWood(int32_t axis, FitPrecision precision);
