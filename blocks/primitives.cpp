@@ -65,6 +65,9 @@ void CopyProfilePart(BlockRecord& to, const BlockRecord& from) {
 }
 
 void ShiftBlocksUp(int32_t from) {
+    // An end face added by the Complex End Faces items moves up with its record.
+    for (int32_t* face : {&EndFaceTopBlock, &EndFaceBottomBlock})
+        if (*face >= 0 && *face >= from) ++*face;
     int32_t top = BlockCount < BlockSlots - 1 ? BlockCount : BlockSlots - 1;
     int32_t first = from + 1 < 1 ? 1 : from + 1;
     for (int32_t i = top; i >= first; --i) CopyProfilePart(DesignBlocks[i], DesignBlocks[i - 1]);

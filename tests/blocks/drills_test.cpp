@@ -16,11 +16,6 @@ namespace {
 
 DotPoint Dot(int block, int dot) { return DesignBlocks[block].dots[dot][SideRight][ViewSide]; }
 
-void StartFrom(int blocks, float bottomX, float topX) {
-    ResetProgramState();
-    BuildTestDesign(blocks, bottomX, topX);
-}
-
 }  // namespace
 
 TEST(DrillSize, RadiusAndDepthInBothUnitsWithTheirLimits) {
@@ -45,7 +40,7 @@ TEST(DrillSize, RadiusAndDepthInBothUnitsWithTheirLimits) {
     };
     for (const Case& c : cases) {
         TestFolder folder;
-        StartFrom(1, c.topX, c.topX);
+        StartFromTestDesign(1, c.topX, c.topX);
         MetricUnits = c.metric;
         FitToWoodWidth = c.fitWidth;
         AllowFlatSides = c.flatSides;
@@ -76,7 +71,7 @@ TEST(DrillSize, RadiusAndDepthInBothUnitsWithTheirLimits) {
 
 TEST(Drills, BottomDrillIsLimitedByTheBottomEnd) {
     TestFolder folder;
-    StartFrom(2, 30, 100);
+    StartFromTestDesign(2, 30, 100);
     DrillDiameter = 1.0f;  // 40 units, more than 95 % of the bottom's 30
     DrillBottom();
     ASSERT_EQ(BlockCount, 4);
@@ -96,7 +91,7 @@ TEST(Drills, BottomDrillIsLimitedByTheBottomEnd) {
 
 TEST(Drills, ThroughPutsARingOfTheTopsRadiusAtEachEndAndSetsTheCentreHole) {
     TestFolder folder;
-    StartFrom(2, 10, 100);
+    StartFromTestDesign(2, 10, 100);
     DrillThrough();  // r = 20 from the top end; the bottom end's 10 does not limit it
     ASSERT_EQ(BlockCount, 4);
     EXPECT_EQ(CenterHole, 1);
@@ -144,7 +139,7 @@ TEST(Dishes, CurvesAndSteps) {
     };
     for (const Case& c : cases) {
         TestFolder folder;
-        StartFrom(1, 40, c.topX);
+        StartFromTestDesign(1, 40, c.topX);
         c.member();
         ASSERT_EQ(BlockCount, 1 + c.added) << c.what;
         for (int k = 0; k < c.added; ++k)
@@ -166,7 +161,7 @@ TEST(Drills, EveryMemberNeedsRoomForTwoBlocksAndWritesNoSnapshot) {
     for (int m = 0; m < 7; ++m)
         for (int blocks : {1, 18, 19, 20}) {
             TestFolder folder;
-            StartFrom(blocks, 50, 70);
+            StartFromTestDesign(blocks, 50, 70);
             BlockRecord before[BlockSlots];
             for (int b = 0; b < BlockSlots; ++b) before[b] = DesignBlocks[b];
             members[m]();

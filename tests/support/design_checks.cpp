@@ -23,6 +23,11 @@ void BuildTestDesign(int blocks, float bottomX, float topX) {
     }
 }
 
+void StartFromTestDesign(int blocks, float bottomX, float topX) {
+    ResetProgramState();
+    BuildTestDesign(blocks, bottomX, topX);
+}
+
 ::testing::AssertionResult IsSoundDesign() {
     if (BlockCount < 1 || BlockCount > 20)
         return ::testing::AssertionFailure() << "BlockCount " << BlockCount;

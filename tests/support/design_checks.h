@@ -9,6 +9,8 @@
 // four profile copies written, 16 segments and 5 dots each. Dot d of block b lies at
 // y = -80 b - 20 d.
 void BuildTestDesign(int blocks, float bottomX, float topX);
+// The program state at its start values, then that test design.
+void StartFromTestDesign(int blocks, float bottomX, float topX);
 // The right front x of the test design's dot before any edit.
 float TestDesignX(int blocks, float bottomX, float topX, int block, int dot);
 // Success when the design holds 1 to 20 blocks, each with segment and dot counts the curves can
