@@ -121,6 +121,13 @@ void AddEndFaceBlock(int32_t top);
 // when the face was added; off removes the face, when that end's block is still it, and unchecks.
 void ToggleComplexEndFace(int32_t top);
 
+// ---- Commands on the selected block -------------------------------------------------------------
+
+// Runs the block command of a menu or pop-up id (the inserts, converts, moves, pastes,
+// straightening, levelling and delete) on the selected block; false when the id names none.
+// No refresh.
+bool RunSelectedBlockCommand(int32_t id);
+
 // ---- Whole-design transforms --------------------------------------------------------------------
 
 // Turns the design upside down about its measured height; repaints, rebuilds, writes a snapshot.
