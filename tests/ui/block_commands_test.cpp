@@ -316,6 +316,33 @@ TEST_F(BlockCommandsTest, ComplexEndFacesCheckMarks) {
     PickMenuItem(MainWindow, CmdComplexEndFaceTop);
     EXPECT_EQ(BlockCount, 3);
     EXPECT_FALSE(IsMenuItemChecked(MainWindow, CmdComplexEndFaceTop));
+    // An opened design drops the marks too; a cancelled open keeps them.
+    PickMenuItem(MainWindow, CmdComplexEndFaceBottom);
+    PushScriptedAnswer({AnswerOk, folder.path + "designs/faced.spd", -1});
+    PickMenuItem(MainWindow, CmdSaveDesignAs);
+    PushScriptedAnswer({AnswerOk, "", -1});
+    PickMenuItem(MainWindow, CmdOpenDesign);
+    EXPECT_TRUE(IsMenuItemChecked(MainWindow, CmdComplexEndFaceBottom));
+    PushScriptedAnswer({AnswerOk, folder.path + "designs/faced.spd", -1});
+    PickMenuItem(MainWindow, CmdOpenDesign);
+    EXPECT_FALSE(IsMenuItemChecked(MainWindow, CmdComplexEndFaceBottom));
+    EXPECT_EQ(BlockCount, 4);
+
+    // A design read back by Undo need not hold the face: switching off then deletes nothing,
+    // even where the block on top now stands in the face's old record.
+    NewDesignOf(3, 19);
+    PickMenuItem(MainWindow, CmdComplexEndFaceTop);  // the face is block 3
+    SelectedBlock = 0;
+    PickMenuItem(MainWindow, CmdDeleteBlock);       // block 2 now
+    PickMenuItem(MainWindow, CmdInsertBlockBelow);  // block 3 again, with a snapshot
+    CtrlKey('Z');                                   // the new design of three blocks
+    ASSERT_EQ(BlockCount, 3);
+    SelectedBlock = 2;
+    PickMenuItem(MainWindow, CmdInsertBlockAbove);  // the user's block 3
+    PickMenuItem(MainWindow, CmdComplexEndFaceTop);
+    EXPECT_FALSE(IsMenuItemChecked(MainWindow, CmdComplexEndFaceTop));
+    EXPECT_EQ(BlockCount, 4);
+
     // A full design takes no face: the item stays unchecked.
     NewDesignOf(20, 16);
     PickMenuItem(MainWindow, CmdComplexEndFaceBottom);
