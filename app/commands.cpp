@@ -14,6 +14,7 @@
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
+#include "printing/printing.h"
 #include "views/views.h"
 #include "windows/menu_ids.h"
 #include "windows/windows.h"
@@ -102,6 +103,7 @@ const CommandEntry Commands[] = {
      [] {
          RenderFrame();
          SavePreviewBitmap();
+         PrintDesign();
      }},
     {CmdQuit, [] { ConfirmQuit(); }},
     {CmdUndo, [] { Undo(); }},
@@ -149,7 +151,12 @@ struct ShortcutEntry {
 };
 
 const ShortcutEntry Shortcuts[] = {
-    {'P', [] { SavePreviewBitmap(); }, nullptr},
+    {'P',
+     [] {
+         SavePreviewBitmap();
+         PrintDesign();
+     },
+     nullptr},
     {'V', nullptr, [] { AlignVerticalArmed = 1; }},
     {'Z', [] { Undo(); }, nullptr},
     {'Y', [] { Redo(); }, nullptr},
