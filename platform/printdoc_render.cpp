@@ -78,8 +78,10 @@ void PaintPrintPage(QPainter& painter, const PrintDocument& document, int page, 
         switch (op.kind) {
             case PrintLineOp: {
                 QPen pen(ColorFromColorRef(op.color));
-                // Width 0 is the device's finest line; other widths are in 1/300 inch.
-                pen.setWidthF(op.width > 0 ? op.width / DocWidthUnitsPerInch * dotsPerInch : 0.0);
+                // Width 0 is the device's finest line; other widths are in 1/300 inch and never
+                // finer than that line, so a low resolution does not draw them fainter.
+                double width = op.width / DocWidthUnitsPerInch * dotsPerInch;
+                pen.setWidthF(op.width > 0 ? std::max(width, 1.0) : 0.0);
                 pen.setCapStyle(Qt::RoundCap);
                 pen.setJoinStyle(Qt::RoundJoin);
                 painter.setPen(pen);

@@ -115,7 +115,6 @@ TEST_F(PrintDialogTest, TheCloseBoxKeepsTheNamesAndPrintsNothing) {
 
 TEST_F(PrintDialogTest, OkPrintsWithTheTypedTexts) {
     SetBox(3, 5);
-    handleBefore = LastPrintDocument().handle;
     PushScriptedAnswer({AnswerCancel, "", -1});  // the preview
     std::string longName(300, 'n');
     Open([&] {

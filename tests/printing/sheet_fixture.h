@@ -57,6 +57,7 @@ class SheetTest : public ::testing::Test {
         SetPrintDocumentsFail(false);
         CreatePrintDesignDialog();
         DesignName = "Object";  // as the Print command names every design
+        handleBefore = LastPrintDocument().handle;
         // Colours of their own, so that each kind of line can be told apart.
         CurrentColor(SlotPrintOutline) = 0x0000FF;
         CurrentColor(SlotPrintAxis) = 0xFF0000;
