@@ -20,3 +20,18 @@ void RunningProgram::TearDown() {
     if (IsDialogShown(LightControlsDialog)) CloseDialog(LightControlsDialog, DialogCancel);
     if (IsWindowOpen(MainWindow)) ShutDown();
 }
+
+void RunningProgram::PickMenuItem(int id) {
+    Message m;
+    m.id = MenuPick;
+    m.menuId = id;
+    SendMessageTo(MainWindow, m);
+}
+
+void RunningProgram::KeyDownInMainWindow(int key) {
+    Message m;
+    m.id = MsgKeyDown;
+    m.keyCode = key;
+    m.wParam = uint32_t(key);
+    SendMessageTo(MainWindow, m);
+}

@@ -10,5 +10,8 @@ class RunningProgram : public ::testing::Test {
    protected:
     void SetUp() override;
     void TearDown() override;
+    // A pick of a main-menu item and a key-down message, as the main window receives them.
+    static void PickMenuItem(int id);
+    static void KeyDownInMainWindow(int key);
     TestFolder folder;
 };

@@ -35,12 +35,6 @@ QPrintPreviewDialog* ShownPreview() {
 
 class PrintProgramTest : public RunningProgram {
    protected:
-    void Pick(int id) {
-        Message m;
-        m.id = MenuPick;
-        m.menuId = id;
-        SendMessageTo(MainWindow, m);
-    }
     // Answers the Print Design dialog when it shows: notes that it did, then presses a button.
     void AnswerDialog(int button) {
         RunWhen([] { return IsDialogShown(PrintDesignDialog); },
@@ -100,7 +94,7 @@ TEST_F(PrintProgramTest, FilePrintOpensTheDialogAndOkShowsThePagesInThePreview) 
                         });
                 ClickControl(PrintDesignDialog, PrintOkButton);
             });
-    Pick(CmdPrint);
+    PickMenuItem(CmdPrint);
     EXPECT_TRUE(dialogShown);
     EXPECT_EQ(PreviewBitmapSaved, 1);
     const PrintDocument& doc = LastPrintDocument();
@@ -122,10 +116,7 @@ TEST_F(PrintProgramTest, CtrlPCapturesAndOpensTheDialog) {
     PreviewBitmapSaved = 0;
     AnswerDialog(PrintCancelButton);
     PressKey(FrontViewCanvas, Qt::Key_Control);
-    Message key;
-    key.id = MsgKeyDown;
-    key.keyCode = 'P';
-    SendMessageTo(MainWindow, key);
+    KeyDownInMainWindow('P');
     ReleaseKey(FrontViewCanvas, Qt::Key_Control, Qt::ControlModifier);
     GetAsyncKeyState(VkControl);
     EXPECT_TRUE(dialogShown);
@@ -137,7 +128,7 @@ TEST_F(PrintProgramTest, APrintedPdfMeasuresTrueInchesAndTheOutlineIsFullSize) {
     std::string pdf = folder.path + "sheet.pdf";
     PushScriptedAnswer({AnswerOk, pdf, -1});  // the preview prints to a PDF file
     AnswerDialog(PrintOkButton);
-    Pick(CmdPrint);
+    PickMenuItem(CmdPrint);
     ASSERT_TRUE(dialogShown);
     ASSERT_FALSE(folder.Read("sheet.pdf").empty());
     // The page that holds the axis.
