@@ -14,6 +14,7 @@
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
+#include "printing/printing.h"
 #include "views/views.h"
 #include "windows/menu_ids.h"
 #include "windows/windows.h"
@@ -114,6 +115,7 @@ const CommandEntry Commands[] = {
      [] {
          RenderFrame();
          SavePreviewBitmap();
+         PrintDesign();
      }},
     {CmdQuit, [] { ConfirmQuit(); }},
     {CmdUndo, [] { Undo(); }},
@@ -180,7 +182,12 @@ struct ShortcutEntry {
 };
 
 const ShortcutEntry Shortcuts[] = {
-    {'P', [] { SavePreviewBitmap(); }, nullptr},
+    {'P',
+     [] {
+         SavePreviewBitmap();
+         PrintDesign();
+     },
+     nullptr},
     {'C', CopySelectedBlock, nullptr},
     {'V', [] { RunSelectedBlockCommand(CmdPasteBlockAbove); }, [] { AlignVerticalArmed = 1; }},
     // Cut: the paste items keep their state.

@@ -126,6 +126,7 @@ struct ProgramState {
     int32_t UserTextureLoaded = 0;
     int32_t ExampleShotCounter = 0;
     int32_t PreviewDragActive = 0;
+    int32_t PreviewBitmapSaved = 0;  // the last print's capture of the 3D View was written
 
     // ---- Templates, patterns and generation -------------------------------------------------
     int32_t TemplateBlockCount = 0;
@@ -149,7 +150,7 @@ struct ProgramState {
     int32_t ApplyScope = 0;
 
     // ---- Printing ---------------------------------------------------------------------------
-    int32_t PrintState = 0;
+    PrintLayout PrintState = {};
     std::string PrintTextLine;
     std::string DesignName;
     std::string PrintDate;
@@ -258,6 +259,7 @@ inline constexpr auto& MeshCreated = State.MeshCreated;
 inline constexpr auto& UserTextureLoaded = State.UserTextureLoaded;
 inline constexpr auto& ExampleShotCounter = State.ExampleShotCounter;
 inline constexpr auto& PreviewDragActive = State.PreviewDragActive;
+inline constexpr auto& PreviewBitmapSaved = State.PreviewBitmapSaved;
 
 inline constexpr auto& TemplateBlockCount = State.TemplateBlockCount;
 inline constexpr auto& TemplateShown = State.TemplateShown;

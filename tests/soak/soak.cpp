@@ -308,6 +308,9 @@ void ScriptAnswers(int id) {
         if (id == CmdSaveDesignAs || id == CmdSaveDesign || id == CmdSavePattern) {
             answer.path = Chance(85) ? DesignFile(SavedDesigns % 8) : "";
             if (!answer.path.empty()) ++SavedDesigns;
+        } else if (id == CmdPrint || id == 'P') {
+            // The print preview prints to a PDF file of the soak's own, or is closed.
+            answer.path = Chance(30) ? Folder + "soak.pdf" : "";
         } else if (id == CmdOpenTexture) {
             answer.path = Chance(50) ? Folder + DefaultTextureFile : "";
         } else {
@@ -353,7 +356,7 @@ void TypeShortcut() {
     WindowRecord& target = Chance(70) ? FrontViewCanvas : MainWindow;
     Note(std::string("key ") + (ctrl ? "Ctrl+" : "") + key.name +
          (&target == &MainWindow ? " to the main window" : ""));
-    ScriptAnswers(0);
+    ScriptAnswers(key.qtKey == Qt::Key_P && ctrl ? 'P' : 0);
     ArmDialogAnswers(Rng(), Note);
     int modifiers = (ctrl ? int(Qt::ControlModifier) : 0) | (keypad ? int(Qt::KeypadModifier) : 0);
     if (ctrl) PressKey(target, Qt::Key_Control);
@@ -481,6 +484,7 @@ void OneAction() {
         }
         pick -= a.weight;
     }
+    DisarmDialogAnswers();
     CloseDialogsLeftOpen(Note);
     RunOnePass();
 }

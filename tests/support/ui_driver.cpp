@@ -7,9 +7,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 #include <filesystem>
+#include <memory>
 
 #include "platform/toolkit_internal.h"
 
@@ -196,4 +198,19 @@ void PumpFor(int milliseconds) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
         QTest::qWait(5);
     }
+}
+
+void RunWhen(std::function<bool()> ready, std::function<void()> action, int patience) {
+    auto* timer = new QTimer(QApplication::instance());
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        bool now = ready();
+        if (!now && started->elapsed() < patience) return;
+        timer->stop();
+        timer->deleteLater();
+        if (now) action();
+    });
+    timer->start();
 }

@@ -2,6 +2,7 @@
 // the built program folder's images into a test folder.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,3 +43,7 @@ void SetApplicationActive(bool active);
 void CopyProgramImages(const std::string& folder);
 // Lets the toolkit deliver what is queued for a while (milliseconds).
 void PumpFor(int milliseconds);
+// Runs an action from the first event loop in which ready() holds (a modal dialog's or the
+// preview's own loop, once it is shown), looking every few milliseconds for at most patience
+// milliseconds; a loop that starts later than the call still runs it.
+void RunWhen(std::function<bool()> ready, std::function<void()> action, int patience = 20000);
