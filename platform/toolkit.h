@@ -74,10 +74,10 @@ constexpr int ScanUp = 0xC8, ScanDown = 0xD0, ScanRight = 0xCD, ScanLeft = 0xCB,
               ScanDelete = 0xD3, ScanHome = 0xC7, ScanEnd = 0xCF, ScanPageUp = 0xC9,
               ScanPageDown = 0xD1;
 
-// 1 while the key of that keyboard scan code is held and the program is the active application.
+// 1 while the key of that keyboard scan code is held, the program is the active application and
+// no menu, pop-up menu or modal dialog is open.
 int IsKeyDown(int scanCode);
-// Non-zero when the key (VkControl, VkMenu, VkAdd, VkSubtract) is down or was pressed since the
-// previous query of the same key; each query clears the "pressed since" latch.
+// Non-zero while the key (VkControl, VkMenu, VkAdd, VkSubtract) is down.
 int GetAsyncKeyState(int virtualKey);
 
 // ---- Window records -----------------------------------------------------------------------------
@@ -398,6 +398,9 @@ void Beep();
 
 // ---- Application --------------------------------------------------------------------------------
 
+// True when there is a display to open windows on: DISPLAY or WAYLAND_DISPLAY is set, or a Qt
+// platform (such as offscreen) is named in QT_QPA_PLATFORM.
+bool DisplayIsSet();
 // Starts the toolkit (the Qt application); call once before any window opens.
 void StartToolkit(int argc, char** argv);
 // Ends the toolkit after the last window closed.

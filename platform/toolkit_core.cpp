@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QLocale>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -18,6 +19,14 @@ char ApplicationName[] = "spindora";
 char* ApplicationArgv[] = {ApplicationName, nullptr};
 std::string StartPathOverride;
 }  // namespace
+
+bool DisplayIsSet() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
 
 void StartToolkit(int, char**) {
     if (QApplication::instance()) return;
