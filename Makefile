@@ -40,8 +40,8 @@ asan: deps $(ASAN)/build.ninja
 # Only the program and its pictures: the tests and benchmarks are left to `make test`.
 run: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS) --target spindora program_assets
-	cmake --install $(RELEASE) --prefix "$(PREFIX)" >/dev/null
-	"$(PREFIX)/bin/spindora"
+	@cmake --install $(RELEASE) --prefix "$(PREFIX)" >/dev/null
+	@"$(PREFIX)/bin/spindora"
 
 # The layout and the tiers are checked before anything is built.
 test: deps
