@@ -108,7 +108,7 @@ ProgramFolders FindProgramFolders(const std::string& programFolder, const char* 
                                       .string());
     if (!IsFile(share + ProgramFileMarker)) return folders;
     folders.programFiles = folders.userFiles = share;
-    // The base directory specification: a relative XDG_DATA_HOME is to be ignored.
+    // By the XDG base-directory rules a relative XDG_DATA_HOME is to be ignored.
     std::string base;
     if (dataHome && dataHome[0] == '/') {
         base = dataHome;
