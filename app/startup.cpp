@@ -2,6 +2,7 @@
 // interface, polls the navigation keys and renders, and how it ends.
 #include "app/app.h"
 #include "app/defaults.h"
+#include "files/files.h"
 #include "files/settings.h"
 #include "generation/generation.h"
 #include "model/state.h"
@@ -31,6 +32,8 @@ const NavigationKey NavigationKeys[10] = {
 
 bool StartUp() {
     RunFlag = 1;
+    // What a save killed midway left behind is neither read nor shown in a file dialog.
+    RemoveLeftoverTempFiles();
     InitDefaults();
     if (!OpenMainWindows()) {
         ShowMessageBox(&MainWindow, "Couldn't attach 3D screen", "Error", BoxOk | BoxIconWarning);

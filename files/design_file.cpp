@@ -15,15 +15,19 @@
 namespace {
 
 const char DesignHeader[] = "spindora001 3";
+// The word every data file of the program starts with; a file without it is no design.
+const char DesignHeaderWord[] = "spindora001";
+const char NotADesignCaption[] = "Open Spindora Design";
 const char DesignFilter[] = "SPD Files (*.spd)|*.spd|All Files (*.*)|*.*||";
 constexpr size_t PathLimit = 254;
 // Coordinates read from a file are kept within a million design units (over 12 km) of the
 // origin, so that the squares and differences the views and the mesh take of them stay finite.
 constexpr float CoordinateLimit = 1.0e6f;
 
-void ReadCoordinate(TextFile& file, float& value) {
-    ReadFromFile(file, value);
+bool ReadCoordinate(TextFile& file, float& value) {
+    bool found = ReadFromFile(file, value);
     value = std::clamp(value, -CoordinateLimit, CoordinateLimit);
+    return found;
 }
 
 // The profile dots of a block in file order: view, then side, then dot 0 to 4, x then y.
@@ -50,6 +54,28 @@ void ForEachCrossSectionCoordinate(int lastDot, Visit visit) {
 std::string CutPath(std::string path) {
     if (path.size() > PathLimit) path.resize(PathLimit);
     return path;
+}
+
+// The part of the state a design file is read into.
+struct KeptDesign {
+    BlockRecord blocks[BlockSlots];
+    int32_t blockCount, topViewMode, petalCount;
+};
+
+KeptDesign KeepDesign() {
+    KeptDesign kept;
+    std::copy(std::begin(DesignBlocks), std::end(DesignBlocks), kept.blocks);
+    kept.blockCount = BlockCount;
+    kept.topViewMode = TopViewMode;
+    kept.petalCount = PetalCount;
+    return kept;
+}
+
+void RestoreDesign(const KeptDesign& kept) {
+    std::copy(std::begin(kept.blocks), std::end(kept.blocks), std::begin(DesignBlocks));
+    BlockCount = kept.blockCount;
+    TopViewMode = kept.topViewMode;
+    PetalCount = kept.petalCount;
 }
 
 int32_t VersionOfHeader(const std::string& header) {
@@ -79,15 +105,19 @@ void WriteDesignItems(TextFile& file) {
     ForEachCrossSectionCoordinate(6, [&](float& v) { WriteToFile(file, v); });
 }
 
-int32_t ReadDesignBlocks(TextFile& file) {
+int32_t ReadDesignBlocks(TextFile& file, int32_t* wholeBlocks) {
     int32_t named = 0;
-    ReadFromFile(file, named);
+    bool whole = ReadFromFile(file, named);
+    int32_t complete = 0;
     BlockCount = std::clamp(named, 1, 20);
     for (int b = 0; b < BlockCount; ++b) {
-        ReadFromFile(file, DesignBlocks[b].profileSegments);
-        ReadFromFile(file, DesignBlocks[b].profileDotCount);
-        ForEachProfileCoordinate(DesignBlocks[b], [&](float& v) { ReadCoordinate(file, v); });
+        whole = ReadFromFile(file, DesignBlocks[b].profileSegments) && whole;
+        whole = ReadFromFile(file, DesignBlocks[b].profileDotCount) && whole;
+        ForEachProfileCoordinate(DesignBlocks[b],
+                                 [&](float& v) { whole = ReadCoordinate(file, v) && whole; });
+        if (whole) complete = b + 1;
     }
+    if (wholeBlocks) *wholeBlocks = complete;
     // A count above the design's capacity: read past the extra blocks so the trailer lines up.
     BlockRecord spare{};
     for (int32_t b = BlockCount; b < named && IsFileOpen(file); ++b) {
@@ -109,25 +139,39 @@ void ReadDesignTrailer(TextFile& file, int32_t version) {
     ForEachCrossSectionCoordinate(version == 1 ? 4 : 6, [&](float& v) { ReadCoordinate(file, v); });
 }
 
-int32_t ReadDesignFile(TextFile& file) {
+int32_t ReadDesignFile(TextFile& file, bool* isDesign) {
     std::string header;
     ReadFromFile(file, header);
-    ReadDesignBlocks(file);
+    int32_t wholeBlocks = 0;
+    ReadDesignBlocks(file, &wholeBlocks);
     // The header is looked at only now: the blocks are the same in every version.
     int32_t version = VersionOfHeader(header);
     ReadDesignTrailer(file, version);
+    if (isDesign) *isDesign = header.rfind(DesignHeaderWord, 0) == 0 && wholeBlocks >= 1;
     return version;
 }
 
 void OpenDesign() {
     std::string path = FileRequest(RequestOpen, "Open Spindora Design", &MainWindow, DesignFilter,
                                    "spd", GetStartPath() + "designs", "");
+    std::string previousPath = DesignPath;
     DesignPath = CutPath(path);
     int32_t version = 0;
     TextFile file;
     if (!DesignPath.empty() && OpenFile(file, DesignPath, FileRead)) {
-        version = ReadDesignFile(file);
+        // What the reader may change, kept so that a file that is no design changes nothing.
+        KeptDesign kept = KeepDesign();
+        bool isDesign = false;
+        version = ReadDesignFile(file, &isDesign);
         CloseFile(file);
+        if (!isDesign) {
+            RestoreDesign(kept);
+            DesignPath = previousPath;
+            ShowMessageBox(&MainWindow,
+                           "The file\n" + CutPath(path) + "\n\nis not a Spindora design.",
+                           NotADesignCaption, BoxOk | BoxIconWarning);
+            return;
+        }
         ClearEndFaces();
     }
     ResetLoadedCrossSection(version == 1 ? LoadDesignVersion1 : LoadDesignOther);
@@ -169,10 +213,8 @@ void SaveDesign(int32_t askForName) {
                                          GetStartPath() + "designs", ""));
     }
     if (DesignPath.empty()) return;
-    TextFile file;
-    if (!OpenFile(file, DesignPath, FileWrite)) return;
-    WriteDesignItems(file);
-    CloseFile(file);
+    // A failed save is told to the user; the old file and the design stay as they were.
+    WriteDataFile(DesignPath, WriteDesignItems);
 }
 
 void MakeTemplateFromDesign() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "files/files.h"
 #include "model/state.h"
 #include "platform/textfile.h"
 #include "platform/toolkit.h"
@@ -40,14 +41,13 @@ void ReadSettingsItems(TextFile& file) {
     ReadFromFile(file, DesignerName);
 }
 
-void SaveSettings() {
-    TextFile file;
-    if (!OpenFile(file, SettingsPath(), FileWrite)) return;
+void WriteSettingsItems(TextFile& file) {
     WriteToFile(file, std::string(SettingsHeader));
     for (uint32_t slot : CurrentColors.colors) WriteToFile(file, static_cast<int32_t>(slot));
     WriteToFile(file, MetricUnits);
     WriteToFile(file, WoodLength);
     WriteToFile(file, WoodWidth);
     WriteToFile(file, DesignerName);
-    CloseFile(file);
 }
+
+void SaveSettings() { WriteDataFile(SettingsPath(), WriteSettingsItems); }

@@ -13,6 +13,7 @@ constexpr int OutlineBlocks = 20;
 constexpr int BezierRows = 100;
 constexpr int CrossSectionRows = 3500;
 constexpr int TextFieldMax = 255;  // characters of a text field read from a file
+constexpr int UndoSlots = 100;     // files of the undo ring, slots 0 .. UndoLimit
 
 // ---- Dots and blocks ----------------------------------------------------------------------------
 

@@ -89,6 +89,10 @@ struct ProgramState {
     int32_t UndoLimit = 99;
     int32_t UndoCount = -1;
     int32_t UndoIndex = -1;
+    // 1 for a slot whose snapshot could not be written in this run: it holds an older design.
+    int32_t UndoSlotUnwritten[UndoSlots] = {};
+    // 1 once the user has been told that a snapshot could not be written.
+    int32_t UndoFailureReported = 0;
 
     // ---- Application ------------------------------------------------------------------------
     int32_t RunFlag = 1;
@@ -225,6 +229,8 @@ inline constexpr auto& DesignMinHeight = State.DesignMinHeight;
 inline constexpr auto& UndoLimit = State.UndoLimit;
 inline constexpr auto& UndoCount = State.UndoCount;
 inline constexpr auto& UndoIndex = State.UndoIndex;
+inline constexpr auto& UndoSlotUnwritten = State.UndoSlotUnwritten;
+inline constexpr auto& UndoFailureReported = State.UndoFailureReported;
 
 inline constexpr auto& RunFlag = State.RunFlag;
 

@@ -16,6 +16,7 @@ struct TextFile {
     std::string path;
     std::string tempPath;
     bool failed = false;
+    int error = 0;  // the system's error number of the first failure, 0 while none
 };
 
 // ---- Opening and closing ------------------------------------------------------------------------
@@ -28,6 +29,11 @@ bool CloseFile(TextFile& file);
 // it was.
 void AbandonFile(TextFile& file);
 bool IsFileOpen(const TextFile& file);
+// The system's text for why the last open or close of the file failed ("" when nothing failed).
+std::string FileErrorText(const TextFile& file);
+// Removes the temporary files that writes killed midway left in a folder: names ending in
+// ".tmp-<process>-<n>" after a name that ends in `extension`, of processes no longer running.
+void RemoveStaleTempFiles(const std::string& folder, const std::string& extension);
 
 // ---- Writing ------------------------------------------------------------------------------------
 

@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include "app/defaults.h"
+#include "files/files.h"
 #include "model/state.h"
+#include "platform/textfile_seam.h"
+#include "platform/toolkit.h"
 #include "tests/support/test_folder.h"
 
 namespace {
@@ -103,6 +107,21 @@ TEST_F(SettingsTest, SavedFileHasTheExactLayout) {
     std::string bytes = folder.Read("spindora.ini");
     EXPECT_EQ(bytes.rfind("spindora001 1\r\n 6579300  16711680  255  13369548 ", 0), 0u) << bytes;
     EXPECT_EQ(bytes, FactoryFile("spindora001 1", " 1  5.08  15.24 Jane Doe 42\r\n"));
+}
+
+TEST_F(SettingsTest, SettingsThatCannotBeWrittenAtQuitAreTold) {
+    InitDefaults();
+    folder.Write("spindora.ini", "spindora001 1\r\n the settings of the last run ");
+    ClearScriptedAnswers();
+    PushScriptedAnswer({AnswerOk, "", -1});
+    MetricUnits = 1;
+    FailNextWriteAt(WriteStepRename, EROFS);
+    SaveSettings();
+    EXPECT_EQ(ScriptedAnswersLeft(), 0);
+    EXPECT_EQ(LastMessageBox().caption, UnwrittenFileCaption);
+    EXPECT_NE(LastMessageBox().text.find(folder.path + "spindora.ini"), std::string::npos);
+    EXPECT_NE(LastMessageBox().text.find(std::strerror(EROFS)), std::string::npos);
+    EXPECT_EQ(folder.Read("spindora.ini"), "spindora001 1\r\n the settings of the last run ");
 }
 
 TEST_F(SettingsTest, SavedSettingsReadBack) {
