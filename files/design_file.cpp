@@ -2,10 +2,12 @@
 // versions 1 to 3), Open and Save Design, the cross-section reset after every load, the copy of
 // the design into the template, the file-name helpers and the save dialog.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "files/files.h"
 #include "model/cross_section.h"
+#include "model/design.h"
 #include "model/state.h"
 #include "platform/textfile.h"
 #include "platform/toolkit.h"
@@ -19,7 +21,6 @@ const char DesignHeader[] = "spindora001 3";
 const char DesignHeaderWord[] = "spindora001";
 const char NotADesignCaption[] = "Open Spindora Design";
 const char DesignFilter[] = "SPD Files (*.spd)|*.spd|All Files (*.*)|*.*||";
-constexpr size_t PathLimit = 254;
 // Coordinates read from a file are kept within a million design units (over 12 km) of the
 // origin, so that the squares and differences the views and the mesh take of them stay finite.
 constexpr float CoordinateLimit = 1.0e6f;
@@ -49,11 +50,6 @@ void ForEachCrossSectionCoordinate(int lastDot, Visit visit) {
             visit(DesignBlocks[0].dots[d][side][ViewTop].x);
             visit(DesignBlocks[0].dots[d][side][ViewTop].y);
         }
-}
-
-std::string CutPath(std::string path) {
-    if (path.size() > PathLimit) path.resize(PathLimit);
-    return path;
 }
 
 // The part of the state a design file is read into.
@@ -113,6 +109,10 @@ int32_t ReadDesignBlocks(TextFile& file, int32_t* wholeBlocks) {
     for (int b = 0; b < BlockCount; ++b) {
         whole = ReadFromFile(file, DesignBlocks[b].profileSegments) && whole;
         whole = ReadFromFile(file, DesignBlocks[b].profileDotCount) && whole;
+        // Counts beyond what the painters and the mesh draw are kept to those ranges, so that
+        // Save never writes back a count the program cannot draw.
+        DesignBlocks[b].profileSegments = ProfileSegmentsInUse(DesignBlocks[b].profileSegments);
+        DesignBlocks[b].profileDotCount = ProfileDotCountInUse(DesignBlocks[b].profileDotCount);
         ForEachProfileCoordinate(DesignBlocks[b],
                                  [&](float& v) { whole = ReadCoordinate(file, v) && whole; });
         if (whole) complete = b + 1;
@@ -155,10 +155,19 @@ void OpenDesign() {
     std::string path = FileRequest(RequestOpen, "Open Spindora Design", &MainWindow, DesignFilter,
                                    "spd", GetStartPath() + "designs", "");
     std::string previousPath = DesignPath;
-    DesignPath = CutPath(path);
+    DesignPath = path;
     int32_t version = 0;
     TextFile file;
-    if (!DesignPath.empty() && OpenFile(file, DesignPath, FileRead)) {
+    bool opened = !DesignPath.empty() && OpenFile(file, DesignPath, FileRead);
+    // A folder, a device or a FIFO chosen in the requester is refused like a file that is no
+    // design; a file that is missing or cannot be read is passed over silently.
+    if (!opened && (file.error == EISDIR || file.error == EINVAL)) {
+        DesignPath = previousPath;
+        ShowMessageBox(&MainWindow, "The file\n" + path + "\n\nis not a Spindora design.",
+                       NotADesignCaption, BoxOk | BoxIconWarning);
+        return;
+    }
+    if (opened) {
         // What the reader may change, kept so that a file that is no design changes nothing.
         KeptDesign kept = KeepDesign();
         bool isDesign = false;
@@ -167,8 +176,7 @@ void OpenDesign() {
         if (!isDesign) {
             RestoreDesign(kept);
             DesignPath = previousPath;
-            ShowMessageBox(&MainWindow,
-                           "The file\n" + CutPath(path) + "\n\nis not a Spindora design.",
+            ShowMessageBox(&MainWindow, "The file\n" + path + "\n\nis not a Spindora design.",
                            NotADesignCaption, BoxOk | BoxIconWarning);
             return;
         }
@@ -203,14 +211,13 @@ void SaveDesign(int32_t askForName) {
     if (!DesignPath.empty()) {
         proposed = proposalFrom(DesignPath);
         if (askForName == 1)
-            DesignPath =
-                CutPath(ShowSaveFileDialog(title, &MainWindow, DesignFilter, "spd", proposed));
+            DesignPath = ShowSaveFileDialog(title, &MainWindow, DesignFilter, "spd", proposed);
     } else if (!TemplatePath.empty()) {
         proposed = proposalFrom(TemplatePath);
-        DesignPath = CutPath(ShowSaveFileDialog(title, &MainWindow, DesignFilter, "spd", proposed));
+        DesignPath = ShowSaveFileDialog(title, &MainWindow, DesignFilter, "spd", proposed);
     } else {
-        DesignPath = CutPath(FileRequest(RequestSave, title, &MainWindow, DesignFilter, "spd",
-                                         GetStartPath() + "designs", ""));
+        DesignPath = FileRequest(RequestSave, title, &MainWindow, DesignFilter, "spd",
+                                 GetStartPath() + "designs", "");
     }
     if (DesignPath.empty()) return;
     // A failed save is told to the user; the old file and the design stay as they were.
@@ -254,7 +261,8 @@ std::string NameBeforeExtension(const std::string& name) {
 std::string ShowSaveFileDialog(const std::string& title, WindowRecord* owner,
                                const std::string& filter, const std::string& defaultExtension,
                                const std::string& initialName) {
-    std::string name = initialName.substr(0, 259);
+    // The proposed name keeps its whole length: a design in a deep folder is saved where it is.
+    const std::string& name = initialName;
     size_t slash = name.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : name.substr(0, slash);
     return FileRequest(RequestSave, title, owner, filter, defaultExtension, folder, name);

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -183,8 +184,26 @@ bool OpenFile(TextFile& file, const std::string& path, FileMode mode) {
     file.failed = false;
     file.error = 0;
     if (mode == FileRead) {
-        file.handle = std::fopen(path.c_str(), "rb");
-        if (!file.handle) file.error = errno;
+        // Only a regular file is read: a FIFO would block the program until something writes to
+        // it, a device such as /dev/zero never ends, and a folder reads as nothing at all. The
+        // open does not wait, so a FIFO is refused at once.
+        int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            file.error = errno;
+            return false;
+        }
+        struct stat opened;
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            file.error = S_ISDIR(opened.st_mode) ? EISDIR : EINVAL;
+            ::close(fd);
+            return false;
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        file.handle = ::fdopen(fd, "rb");
+        if (!file.handle) {
+            file.error = errno;
+            ::close(fd);
+        }
         return file.handle != nullptr;
     }
 
@@ -283,6 +302,29 @@ void RemoveStaleTempFiles(const std::string& folder, const std::string& extensio
         if (writer != getpid() && (::kill(writer, 0) == 0 || errno == EPERM)) continue;
         fs::remove(entry.path(), error);
     }
+}
+
+namespace {
+int FolderLock = -1;
+}  // namespace
+
+bool LockFolder(const std::string& folder) {
+    UnlockFolder();
+    int fd = ::open((folder + ".spindora-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return errno != EWOULDBLOCK;
+    }
+    FolderLock = fd;
+    return true;
+}
+
+void UnlockFolder() {
+    if (FolderLock < 0) return;
+    ::flock(FolderLock, LOCK_UN);
+    ::close(FolderLock);
+    FolderLock = -1;
 }
 
 // ---- Test seam ----------------------------------------------------------------------------------

@@ -162,13 +162,15 @@ TEST_F(DesignFileTest, DamagedFilesStayWithinTheDesign) {
                 EXPECT_TRUE(std::isfinite(DesignBlocks[b].dots[d][SideRight][ViewFront].x));
     }
     // The first case read 3 blocks from one and a bit: block 1 got 16 segments, 5 dots, then 1
-    // and 2 as its first coordinates, and block 2 only zeros.
+    // and 2 as its first coordinates, and block 2 only zeros, its counts kept to what the
+    // program draws (one segment, two dots).
     folder.Write("designs/bad.spd", "spindora001 3\r\n" + cases[0].body);
     OpenFrom("bad.spd");
     EXPECT_EQ(DesignBlocks[1].profileSegments, 16);
     EXPECT_FLOAT_EQ(DesignBlocks[1].dots[0][SideLeft][ViewFront].x, 1.0f);
     EXPECT_FLOAT_EQ(DesignBlocks[1].dots[0][SideLeft][ViewFront].y, 2.0f);
-    EXPECT_EQ(DesignBlocks[2].profileSegments, 0);
+    EXPECT_EQ(DesignBlocks[2].profileSegments, 1);
+    EXPECT_EQ(DesignBlocks[2].profileDotCount, 2);
 }
 
 TEST_F(DesignFileTest, FilesThatAreNoDesignAreRefusedAndChangeNothing) {

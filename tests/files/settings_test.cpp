@@ -193,8 +193,8 @@ struct DamagedCase {
 TEST_F(SettingsTest, DamagedFilesKeepTheWoodFinite) {
     const std::string digits(40, '9');
     const DamagedCase cases[] = {
-        {"empty file", "", 0.25f, 0.25f, ""},
-        {"truncated after two colours", "spindora001 1\r\n 255  65280 ", 0.25f, 0.25f, ""},
+        {"empty file", "", 2.0f, 6.0f, ""},
+        {"truncated after two colours", "spindora001 1\r\n 255  65280 ", 2.0f, 6.0f, ""},
         {"negative sizes", FactoryFile("spindora001 1", " 0  -3  -0.1 Eve\r\n"), 0.25f, 0.25f,
          "Eve"},
         {"sizes below the minimum", FactoryFile("x", " 0  0.2  0.1 Eve\r\n"), 0.25f, 0.25f, "Eve"},
@@ -219,19 +219,27 @@ TEST_F(SettingsTest, DamagedFilesKeepTheWoodFinite) {
     }
 }
 
-TEST_F(SettingsTest, TruncatedFileReadsZerosForTheRest) {
+// What a file cut short does not hold keeps its start value: not black colours and the
+// smallest wood, which quitting would then save for good.
+TEST_F(SettingsTest, ATruncatedFileKeepsTheStartValuesOfTheRest) {
     folder.Write("spindora.ini", "spindora001 1\r\n 255  65280 ");
     InitDefaults();
     EXPECT_EQ(SettingsLoaded, 1);
     EXPECT_EQ(CurrentColors.colors[0], 255u);
     EXPECT_EQ(CurrentColors.colors[1], 65280u);
-    for (int slot = 2; slot < ColorSlotCount; ++slot) {
-        EXPECT_EQ(CurrentColors.colors[slot], 0u) << "slot " << slot;
-    }
+    for (int slot = 2; slot < ColorSlotCount; ++slot)
+        EXPECT_EQ(CurrentColors.colors[slot], ColorSlotTable[slot].factory) << "slot " << slot;
     EXPECT_EQ(MetricUnits, 0);
-    EXPECT_EQ(WoodRadius, 0.125f);
-    EXPECT_EQ(WoodAspect, 1.0f);
+    EXPECT_EQ(WoodRadius, 3.0f);
+    EXPECT_EQ(WoodAspect, 2.0f / 6.0f);
     EXPECT_EQ(DesignerName, "");
+    // And quitting writes those start values back, not zeros.
+    SaveSettings();
+    ResetProgramState();
+    CurrentColors.colors[5] = 0;
+    InitDefaults();
+    EXPECT_EQ(CurrentColors.colors[5], ColorSlotTable[5].factory);
+    EXPECT_EQ(WoodWidth, 6.0f);
 }
 
 }  // namespace
