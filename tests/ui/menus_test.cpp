@@ -11,6 +11,7 @@
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
+#include "tests/support/pictures.h"
 #include "tests/support/running_program.h"
 #include "tests/support/ui_driver.h"
 #include "windows/menu_ids.h"
@@ -219,7 +220,7 @@ TEST_F(MenuTest, ViewAndTextureItemsReachTheThreeDView) {
 
 TEST_F(MenuTest, PrintCapturesTheThreeDView) {
     Pick(CmdPrint);
-    std::string bmp = folder.Read("3dpreview.bmp");
-    ASSERT_GT(bmp.size(), 54u);
-    EXPECT_EQ(bmp.substr(0, 2), "BM");
+    Picture capture = ReadBmp(folder.Read("3dpreview.bmp"));
+    EXPECT_EQ(capture.width, GetWindowWidth(PreviewScreen));
+    EXPECT_EQ(capture.height, GetWindowHeight(PreviewScreen));
 }

@@ -22,17 +22,13 @@
 #include "platform/toolkit_internal.h"
 #include "preview3d/preview3d.h"
 #include "tests/support/expect3d.h"
+#include "tests/support/pictures.h"
 #include "tests/support/running_program.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
 #include "windows/windows.h"
 
 namespace {
-
-uint32_t Field32(const std::string& bytes, size_t offset) {
-    return uint32_t(uint8_t(bytes[offset])) | uint32_t(uint8_t(bytes[offset + 1])) << 8 |
-           uint32_t(uint8_t(bytes[offset + 2])) << 16 | uint32_t(uint8_t(bytes[offset + 3])) << 24;
-}
 
 // A plain cylinder, 30 mm in radius and 100 mm high, in five blocks.
 void BuildCylinderModel() {
@@ -81,19 +77,14 @@ TEST_F(PreviewProgramTest, TheStartDesignIsShownInThePrintCapture) {
     ASSERT_EQ(MeshCreated, 1);
     SavePreviewBitmap();
     int width = GetWindowWidth(PreviewScreen), height = GetWindowHeight(PreviewScreen);
-    std::string bytes = folder.Read("3dpreview.bmp");
-    ASSERT_EQ(bytes.size(), 54 + size_t(BmpRowSize(width)) * size_t(height));
+    Picture picture = ReadBmp(folder.Read("3dpreview.bmp"));
+    ASSERT_EQ(picture.width, width);
+    ASSERT_EQ(picture.height, height);
     // The turning axis runs down the middle of the picture, and the model sits on it below the
     // camera's height whatever the random design is.
-    uint32_t background = CurrentColor(SlotPreviewBackground);
+    uint32_t background = RgbOfColorRef(CurrentColor(SlotPreviewBackground));
     int model = 0;
-    for (int row = 0; row < height; ++row) {
-        size_t at = 54 + size_t(row) * BmpRowSize(width) + size_t(width / 2) * 3;
-        uint32_t colorRef = uint32_t(uint8_t(bytes[at + 2])) |
-                            uint32_t(uint8_t(bytes[at + 1])) << 8 |
-                            uint32_t(uint8_t(bytes[at])) << 16;
-        model += colorRef != background;
-    }
+    for (int y = 0; y < height; ++y) model += picture.At(width / 2, y) != background;
     EXPECT_GT(model, height / 10);
 }
 
@@ -106,26 +97,18 @@ TEST_F(PreviewProgramTest, CapturesShowTheModelAtTheScreensClientSize) {
     ExampleShotCounter = 0;
     SaveExampleBitmap();
     EXPECT_EQ(ExampleShotCounter, 1);
-    std::string bytes = folder.Read("undo/example_00.bmp");
-    ASSERT_EQ(bytes.size(), 54 + size_t(BmpRowSize(width)) * size_t(height));
-    EXPECT_EQ(Field32(bytes, 18), uint32_t(width));
-    EXPECT_EQ(Field32(bytes, 22), uint32_t(height));
+    Picture picture = ReadBmp(folder.Read("undo/example_00.bmp"));
+    ASSERT_EQ(picture.width, width);
+    ASSERT_EQ(picture.height, height);
 
     // Not one flat colour: the background around, the lit wood in the middle.
-    auto pixel = [&](int x, int y) {  // y from the top
-        size_t at = 54 + size_t(height - 1 - y) * BmpRowSize(width) + size_t(x) * 3;
-        return uint32_t(uint8_t(bytes[at + 2])) << 16 | uint32_t(uint8_t(bytes[at + 1])) << 8 |
-               uint32_t(uint8_t(bytes[at]));
-    };
-    uint32_t background = CurrentColor(SlotPreviewBackground);
-    uint32_t backgroundRgb =
-        (background & 0xFF) << 16 | (background & 0xFF00) | (background >> 16 & 0xFF);
-    EXPECT_EQ(pixel(2, 2), backgroundRgb);
-    uint32_t middle = pixel(width / 2, height / 2);
-    EXPECT_NE(middle, backgroundRgb);
-    EXPECT_GT((middle >> 16 & 0xFF) + (middle >> 8 & 0xFF) + (middle & 0xFF), 60u);
+    uint32_t background = RgbOfColorRef(CurrentColor(SlotPreviewBackground));
+    EXPECT_EQ(picture.At(2, 2), background);
+    uint32_t middle = picture.At(width / 2, height / 2);
+    EXPECT_NE(middle, background);
+    EXPECT_GT(Brightness(middle), 60);
     std::set<uint32_t> colours;
-    for (int x = width / 2 - 20; x < width / 2 + 20; ++x) colours.insert(pixel(x, height / 2));
+    for (int x = width / 2 - 20; x < width / 2 + 20; ++x) colours.insert(picture.At(x, height / 2));
     EXPECT_GT(colours.size(), 3u);
 
     // Idle with the model shown, passes present nothing new.
@@ -147,9 +130,10 @@ TEST_F(PreviewProgramTest, APrintCaptureOfA301By200ScreenIs180854Bytes) {
     SavePreviewBitmap();
     std::string bytes = folder.Read("3dpreview.bmp");
     EXPECT_EQ(bytes.size(), 180854u);
-    EXPECT_EQ(Field32(bytes, 2), 180854u);
-    EXPECT_EQ(Field32(bytes, 18), 301u);
-    EXPECT_EQ(Field32(bytes, 22), 200u);
+    EXPECT_EQ(LittleEndianField(bytes, 2, 4), 180854u);
+    Picture picture = ReadBmp(bytes);
+    EXPECT_EQ(picture.width, 301);
+    EXPECT_EQ(picture.height, 200);
 }
 
 TEST_F(PreviewProgramTest, ToolBarButtonsTurnTheModelAndMoveTheCamera) {
@@ -256,8 +240,7 @@ TEST_F(PreviewProgramTest, LightControlsChangeThePictureWhileTheLoopRenders) {
     for (int i = 0; i < 3; ++i) RunOnePass();
     EXPECT_GT(dxPresentedFrames(PreviewScreen), frames);
     uint32_t after = dxReadPixel(PreviewScreen, cx, cy);
-    auto sum = [](uint32_t c) { return (c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF); };
-    EXPECT_LT(sum(after) + 30, sum(before)) << std::hex << before << " " << after;
+    EXPECT_LT(Brightness(after) + 30, Brightness(before)) << std::hex << before << " " << after;
 
     ClickControl(LightControlsDialog, LightCancelButton);
     for (int i = 0; i < 3; ++i) RunOnePass();
