@@ -11,6 +11,7 @@
 
 #include "app/defaults.h"
 #include "model/state.h"
+#include "tests/support/golden.h"
 #include "tests/support/test_folder.h"
 
 namespace {
@@ -100,9 +101,8 @@ TEST_F(SettingsTest, SavedFileHasTheExactLayout) {
     WoodWidth = 15.24f;
     DesignerName = "Jane Doe 42";
     SaveSettings();
-    std::string bytes = folder.Read("spindora.ini");
-    EXPECT_EQ(bytes.rfind("spindora001 1\r\n 6579300  16711680  255  13369548 ", 0), 0u) << bytes;
-    EXPECT_EQ(bytes, FactoryFile("spindora001 1", " 1  5.08  15.24 Jane Doe 42\r\n"));
+    // The header line, the factory colours, then units, wood length and width and the name.
+    EXPECT_TRUE(MatchesGoldenBytes(folder.Read("spindora.ini"), "files/metric-settings.ini"));
 }
 
 TEST_F(SettingsTest, SavedSettingsReadBack) {
