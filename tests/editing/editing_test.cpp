@@ -403,13 +403,14 @@ struct DialogScript {
     std::string width, height;
     int button;
     std::string shownWidth, shownHeight;
-    bool answered = false;
+    bool ran = false, answered = false;
 };
 
 std::shared_ptr<DialogScript> ArmDialogScript(std::string width, std::string height, int button) {
     auto script =
-        std::make_shared<DialogScript>(DialogScript{width, height, button, "", "", false});
+        std::make_shared<DialogScript>(DialogScript{width, height, button, "", "", false, false});
     QTimer::singleShot(0, [script] {
+        script->ran = true;
         if (!IsDialogShown(DotLocationDialog)) return;
         script->shownWidth = GetControlText(DotLocationDialog, 214);
         script->shownHeight = GetControlText(DotLocationDialog, 216);
@@ -468,7 +469,7 @@ TEST_F(EditingTest, DoubleClickOnADotEntersItsNewLocation) {
     auto none = ArmDialogScript("1", "1", 217);
     auto [x, y] = Pixel(250, -300);
     DoubleClickAt(FrontViewCanvas, x, y);
-    PumpFor(20);
+    ASSERT_TRUE(WaitUntil([&] { return none->ran; }));  // the next loop found no dialog
     EXPECT_FALSE(none->answered);
     ExpectDesign(TestDesignDots, "no dot");
 }

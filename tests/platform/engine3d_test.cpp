@@ -47,7 +47,7 @@ class EngineTest : public ::testing::Test {
         ASSERT_TRUE(OpenScreenWindow(Screen, &Frame, 0, 45, ScreenWidth, ScreenHeight, "3D View",
                                      true, QuietProc));
         ShowMaximized(Main);
-        PumpFor(100);
+        ASSERT_TRUE(WaitUntilExposed(Screen));
         root = dxCreateScene();
         camera = dxCreateCamera(Screen);
     }

@@ -2,6 +2,8 @@
 // the built program folder's images into a test folder.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,5 +37,24 @@ void ReleaseKey(WindowRecord& window, int qtKey, int qtModifiers = 0);
 void SetApplicationActive(bool active);
 // Copies the tool-bar strips and the texture of the built program folder into a folder.
 void CopyProgramImages(const std::string& folder);
-// Lets the toolkit deliver what is queued for a while (milliseconds).
-void PumpFor(int milliseconds);
+// Lets the toolkit deliver what comes until `condition` holds; false when it still does not
+// after `timeoutMs` (generous: a slow machine is no reason to fail, only a condition never met).
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+// Whether a window (a 3D screen, a canvas, a frame) is shown on the display.
+bool IsExposed(const WindowRecord& window);
+// Waits until it is.
+bool WaitUntilExposed(const WindowRecord& window, int timeoutMs = 10000);
+// Answers the next pop-up menu from inside its own loop: `answer` runs as soon as the menu is
+// shown (after `PopupMenuAnswer::answered` tells whether it ran). Destroying the record gives up
+// on a menu that never came.
+struct PopupMenuAnswer {
+    explicit PopupMenuAnswer(std::function<void()> answer, int timeoutMs = 10000);
+    ~PopupMenuAnswer();
+    PopupMenuAnswer(const PopupMenuAnswer&) = delete;
+    PopupMenuAnswer& operator=(const PopupMenuAnswer&) = delete;
+    bool answered() const;
+
+   private:
+    struct Waiting;
+    std::unique_ptr<Waiting> waiting;
+};

@@ -89,8 +89,9 @@ TEST_F(PreviewProgramTest, TheStartDesignIsShownInThePrintCapture) {
 }
 
 TEST_F(PreviewProgramTest, CapturesShowTheModelAtTheScreensClientSize) {
+    int64_t frames = dxPresentedFrames(PreviewScreen);
     BuildCylinderModel();
-    for (int i = 0; i < 3; ++i) RunOnePass();
+    ASSERT_TRUE(RunPassesUntilPresentedAfter(frames));
     int width = GetWindowWidth(PreviewScreen), height = GetWindowHeight(PreviewScreen);
     ASSERT_GT(width, 100);
 
@@ -124,9 +125,11 @@ TEST_F(PreviewProgramTest, CapturesShowTheModelAtTheScreensClientSize) {
 TEST_F(PreviewProgramTest, APrintCaptureOfA301By200ScreenIs180854Bytes) {
     BuildCylinderModel();
     SetControlRect(PreviewScreen, 0, 45, 301, 200);
-    for (int i = 0; i < 5; ++i) RunOnePass();
-    ASSERT_EQ(GetWindowWidth(PreviewScreen), 301);
-    ASSERT_EQ(GetWindowHeight(PreviewScreen), 200);
+    int64_t frames = dxPresentedFrames(PreviewScreen);
+    ASSERT_TRUE(RunPassesUntil([&] {
+        return GetWindowWidth(PreviewScreen) == 301 && GetWindowHeight(PreviewScreen) == 200 &&
+               dxPresentedFrames(PreviewScreen) > frames;
+    }));
     SavePreviewBitmap();
     std::string bytes = folder.Read("3dpreview.bmp");
     EXPECT_EQ(bytes.size(), 180854u);
@@ -199,8 +202,9 @@ TEST_F(PreviewProgramTest, DraggingAndTheWheelOnTheScreenMoveTheCamera) {
 TEST_F(PreviewProgramTest, SpaceOnTheScreenMakesANewDesignAndShowsIt) {
     QWindow* screen = ScreenWindowOf(PreviewScreen);
     ASSERT_NE(screen, nullptr);
+    int64_t shown = dxPresentedFrames(PreviewScreen);
     BuildCylinderModel();
-    for (int i = 0; i < 3; ++i) RunOnePass();
+    ASSERT_TRUE(RunPassesUntilPresentedAfter(shown));
     // Block 0 exists in every design, however many blocks the new one has.
     auto block0 = [] {
         std::vector<float> points;
@@ -223,9 +227,10 @@ TEST_F(PreviewProgramTest, SpaceOnTheScreenMakesANewDesignAndShowsIt) {
 }
 
 TEST_F(PreviewProgramTest, LightControlsChangeThePictureWhileTheLoopRenders) {
+    int64_t frames = dxPresentedFrames(PreviewScreen);
     BuildCylinderModel();
     CreateLightControlsDialog();
-    for (int i = 0; i < 3; ++i) RunOnePass();
+    ASSERT_TRUE(RunPassesUntilPresentedAfter(frames));
     int cx = GetWindowWidth(PreviewScreen) / 2, cy = GetWindowHeight(PreviewScreen) / 2;
     uint32_t before = dxReadPixel(PreviewScreen, cx, cy);
 
@@ -236,14 +241,14 @@ TEST_F(PreviewProgramTest, LightControlsChangeThePictureWhileTheLoopRenders) {
     // The intensity down to its least: the key light falls off fast and the model darkens.
     for (int i = 0; i < 240; ++i) bars[1]->triggerAction(QAbstractSlider::SliderPageStepSub);
     EXPECT_FLOAT_EQ(LightIntensity, 2);
-    int64_t frames = dxPresentedFrames(PreviewScreen);
-    for (int i = 0; i < 3; ++i) RunOnePass();
-    EXPECT_GT(dxPresentedFrames(PreviewScreen), frames);
+    frames = dxPresentedFrames(PreviewScreen);
+    EXPECT_TRUE(RunPassesUntilPresentedAfter(frames)) << "the change is drawn";
     uint32_t after = dxReadPixel(PreviewScreen, cx, cy);
     EXPECT_LT(Brightness(after) + 30, Brightness(before)) << std::hex << before << " " << after;
 
+    frames = dxPresentedFrames(PreviewScreen);
     ClickControl(LightControlsDialog, LightCancelButton);
-    for (int i = 0; i < 3; ++i) RunOnePass();
+    EXPECT_TRUE(RunPassesUntilPresentedAfter(frames));
     EXPECT_FLOAT_EQ(LightIntensity, 1200);
     EXPECT_EQ(dxReadPixel(PreviewScreen, cx, cy), before);
 }

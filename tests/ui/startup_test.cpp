@@ -10,6 +10,7 @@
 #include "model/state.h"
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
+#include "tests/support/running_program.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
 #include "windows/windows.h"
@@ -30,7 +31,8 @@ class ProgramTest : public ::testing::Test {
 
 TEST_F(ProgramTest, StartUpOpensTheViewsSideBySide) {
     ASSERT_TRUE(StartUp());
-    for (int i = 0; i < 5; ++i) RunOnePass();
+    ASSERT_TRUE(
+        RunPassesUntil([] { return IsExposed(FrontViewCanvas) && IsExposed(PreviewScreen); }));
     int sw = 0, sh = 0;
     GetScreenSize(sw, sh);
     Rect outer = GetControlRect(MainWindow);
@@ -76,8 +78,7 @@ TEST_F(ProgramTest, AChangedBackgroundIsPresentedThenTheLoopIdles) {
     ASSERT_TRUE(StartUp());
     CurrentColor(SlotPreviewBackground) = 0xC89664;  // red 100, green 150, blue 200
     int64_t before = dxPresentedFrames(PreviewScreen);
-    for (int i = 0; i < 5; ++i) RunOnePass();
-    EXPECT_GT(dxPresentedFrames(PreviewScreen), before);
+    EXPECT_TRUE(RunPassesUntilPresentedAfter(before));
     // Nothing changes: once the windows have settled, passes present nothing new.
     int quietPasses = 0;
     for (int pass = 0; pass < 300 && quietPasses < 20; ++pass) {
