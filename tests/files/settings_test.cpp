@@ -6,7 +6,6 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "app/defaults.h"
@@ -50,48 +49,6 @@ TEST_F(SettingsTest, FirstRunWithoutFileUsesTheFactorySettings) {
     EXPECT_EQ(WoodAspect, 2.0f / 6.0f);
     EXPECT_EQ(DesignerName, "");
     EXPECT_FALSE(folder.Exists("spindora.ini"));  // only written at exit
-}
-
-TEST_F(SettingsTest, InitDefaultsGivesTheStartValues) {
-    InitDefaults();
-    for (int block = 0; block < 20; ++block) {
-        const BlockRecord& b = DesignBlocks[block];
-        EXPECT_EQ(b.profileSegments, 16) << block;
-        EXPECT_EQ(b.profileDotCount, 5) << block;
-        EXPECT_EQ(b.crossSectionSegments, 1) << block;
-        EXPECT_EQ(b.crossSectionDotCount, 2) << block;
-        EXPECT_EQ(b.crossSectionType, 0) << block;
-    }
-    BlockRecord zero;
-    std::memset(static_cast<void*>(&zero), 0, sizeof(zero));
-    EXPECT_EQ(std::memcmp(&DesignBlocks[20], &zero, sizeof(zero)), 0);
-
-    const std::pair<const char*, std::pair<double, double>> values[] = {
-        {"UndoIndex", {UndoIndex, -1}},
-        {"UndoCount", {UndoCount, -1}},
-        {"UndoLimit", {UndoLimit, 99}},
-        {"MaxBlocks", {MaxBlocks, 20}},
-        {"BlockCount", {BlockCount, 5}},
-        {"TopViewMode", {TopViewMode, 27}},
-        {"PetalCount", {PetalCount, 32}},
-        {"RandomBlockCount", {RandomBlockCount, 7}},
-        {"ProfileViewZoomX", {ProfileViewZoomX, 1}},
-        {"TopViewZoomY", {TopViewZoomY, 1}},
-        {"MillimetresPerPixel", {MillimetresPerPixel, 0.3175f}},
-        {"GridMajorSpacing", {GridMajorSpacing, 80}},
-        {"GridMinorSpacing", {GridMinorSpacing, 20}},
-        {"PixelsPerInch", {PixelsPerInch, 80}},
-        {"FeatureSize", {FeatureSize, 0.5}},
-        {"DrillDiameter", {DrillDiameter, 0.5}},
-        {"DrillDepth", {DrillDepth, 1}},
-        {"ShowDimensions", {ShowDimensions, 1}},
-        {"GrowShrinkFactor", {GrowShrinkFactor, 1.15f}},
-        {"WallThickness", {WallThickness, 20}},
-        {"PatternDialogBaseId", {PatternDialogBaseId, 600}},
-        {"CameraHeight", {CameraHeight, 0}},
-        {"LightDistance", {LightDistance, 0}},
-    };
-    for (const auto& [name, pair] : values) EXPECT_EQ(pair.first, pair.second) << name;
 }
 
 TEST_F(SettingsTest, SavedFileHasTheExactLayout) {

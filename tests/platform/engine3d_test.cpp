@@ -76,8 +76,10 @@ class EngineTest : public ::testing::Test {
         return capture;
     }
     Picture Show() {
-        Capture capture = ShowCapture();
-        return PictureOfBmpRows(capture.width, capture.height, capture.rows.data());
+        for (int i = 0; i < 120 && !Render(); ++i) DispatchPendingMessages();
+        Picture picture = CaptureOfScreen(Screen);
+        EXPECT_GT(picture.width, 0) << "no frame was presented";
+        return picture;
     }
     Object3D Mesh(const std::vector<TestVertex>& vertices, const std::vector<uint16_t>& indices) {
         Object3D mesh = dxCreateMesh(Screen, int(vertices.size()), int(indices.size()),

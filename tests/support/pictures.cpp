@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include "platform/engine3d.h"
+
 int Picture::CountDifferentFrom(uint32_t rgb) const {
     int count = 0;
     for (uint32_t pixel : pixels) count += pixel != rgb;
@@ -47,6 +49,13 @@ Picture ReadBmp(const std::string& bytes) {
         return {};
     return PictureOfBmpRows(width, height,
                             reinterpret_cast<const uint8_t*>(bytes.data()) + BmpHeaderBytes);
+}
+
+Picture CaptureOfScreen(WindowRecord& screen) {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rows;
+    if (!dxCaptureScreen(screen, width, height, rows)) return {};
+    return PictureOfBmpRows(width, height, rows.data());
 }
 
 Picture PictureOfWindow(const WindowRecord& window) {

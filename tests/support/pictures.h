@@ -1,5 +1,5 @@
 // Pictures in tests, read one way whatever they come from: the program's 24-bit BMP files, the
-// 3D screen's captured rows, a window's backing image, and the PNG files of golden pictures.
+// 3D screen's captured frames, a window's backing image, and the PNG files of golden pictures.
 #pragma once
 
 #include <cstdint>
@@ -41,8 +41,11 @@ Picture PictureOfBmpRows(int width, int height, const uint8_t* rows);
 // describe an uncompressed, bottom-up 24-bit picture of exactly the file's size.
 Picture ReadBmp(const std::string& bytes);
 
-// ---- Windows and PNG files ----------------------------------------------------------------------
+// ---- Windows, 3D screens and PNG files
+// ----------------------------------------------------------------------
 
+// The last frame a 3D screen presented, through the kit's capture; empty when there is none.
+Picture CaptureOfScreen(WindowRecord& screen);
 // What a drawable window shows (its backing image), read through the toolkit.
 Picture PictureOfWindow(const WindowRecord& window);
 // Writes a picture as a PNG file; false when it cannot be written.

@@ -239,9 +239,9 @@ TEST_F(EditingProgramTest, GrowThenShrinkRestoresTheDesign) {
         pick.id = MenuPick;
         pick.menuId = id;
         SendMessageTo(MainWindow, pick);
-        if (id == CmdGrowBoth) {
+        if (id == CmdGrowBoth) {  // at the start values, by 15 per cent
             EXPECT_NEAR(DesignBlocks[1].dots[2][SideRight][ViewFront].x,
-                        before.dots[2][SideRight][ViewFront].x * GrowShrinkFactor, 1e-3);
+                        before.dots[2][SideRight][ViewFront].x * 1.15f, 1e-3);
         }
     }
     for (int d = 0; d <= 4; ++d) {

@@ -116,10 +116,15 @@ TEST_F(MenuTest, MetricOnAndOffReturnsTheValues) {
     EXPECT_NEAR(WoodLength, 5.08f, 1e-4);
     EXPECT_EQ(WallThickness, 51);
     EXPECT_FLOAT_EQ(WoodRadius, 3.0f);
+    // The feature size and the drill of a first run, half an inch and an inch deep.
+    EXPECT_NEAR(FeatureSize, 1.27f, 1e-5);
+    EXPECT_NEAR(DrillDiameter, 1.27f, 1e-5);
+    EXPECT_NEAR(DrillDepth, 2.54f, 1e-5);
     Pick(CmdUseMetricDimensions);
     EXPECT_FALSE(IsMenuItemChecked(MainWindow, CmdUseMetricDimensions));
     EXPECT_NEAR(WoodWidth, 6.0f, 1e-5);
     EXPECT_NEAR(FeatureSize, 0.5f, 1e-6);
+    EXPECT_NEAR(DrillDepth, 1.0f, 1e-6);
     EXPECT_EQ(WallThickness, 20);
 }
 

@@ -10,7 +10,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,6 +73,8 @@ TEST_F(PreviewProgramTest, StartUpSetsTheStartView) {
     ASSERT_GE(lights.size(), 3u);
     EXPECT_EQ(lights[0], KeyLight);
     EXPECT_EQ(lights[2], UnderLight);
+    // The model goes round in 64 vertices a ring: 32 petals of two halves of one segment each.
+    EXPECT_EQ(VerticesPerRing, 64);
 }
 
 TEST_F(PreviewProgramTest, TheStartDesignIsShownInThePrintCapture) {
@@ -224,6 +228,69 @@ TEST_F(PreviewProgramTest, SpaceOnTheScreenMakesANewDesignAndShowsIt) {
     EXPECT_EQ(VerticesPerRing, 64);
     EXPECT_EQ(MeshVertexCount, ComputeMeshCounts().vertexCount);
     EXPECT_FLOAT_EQ(dxDescribeObject(ModelMesh).material[4], 15.0f / 255);
+}
+
+// The brightness of the model's pixels along the 3D screen's middle row, left to right, once a
+// frame after the first `frames` is shown.
+std::vector<int> ModelRowAfter(int64_t frames) {
+    EXPECT_TRUE(RunPassesUntilPresentedAfter(frames));
+    Picture picture = CaptureOfScreen(PreviewScreen);
+    const uint32_t background = RgbOfColorRef(CurrentColor(SlotPreviewBackground));
+    std::vector<int> row;
+    for (int x = 0; x < picture.width; ++x)
+        if (uint32_t c = picture.At(x, picture.height / 2); c != background)
+            row.push_back(Brightness(c));
+    return row;
+}
+
+// The same row with the key light moved to `distance` as the Light Controls move it.
+std::vector<int> ModelRowWithTheKeyLightAt(int distance) {
+    int64_t frames = dxPresentedFrames(PreviewScreen);
+    LightDistance = distance;
+    UpdateKeyLight();
+    return ModelRowAfter(frames);
+}
+
+TEST_F(PreviewProgramTest, TheKeyLightAndTheMaterialAsTheModelShowsThem) {
+    // A white texture, so that only the light changes the model's pixels.
+    ASSERT_TRUE(SavePng({4, 4, std::vector<uint32_t>(16, 0xFFFFFF)}, folder.path + "white.png"));
+    PushScriptedAnswer({AnswerOk, folder.path + "white.png", -1});
+    OpenTextureFile();
+    int64_t frames = dxPresentedFrames(PreviewScreen);
+    BuildCylinderModel();
+
+    // The key light as start-up placed it comes from the front left: the left half is the
+    // brighter, and where the light is full the white material shows the texture's own white.
+    std::vector<int> start = ModelRowAfter(frames);
+    ASSERT_GT(start.size(), 100u);
+    const size_t half = start.size() / 2;
+    const int64_t left = std::accumulate(start.begin(), start.begin() + long(half), int64_t(0));
+    const int64_t right = std::accumulate(start.end() - long(half), start.end(), int64_t(0));
+    EXPECT_GT(left, right);
+    EXPECT_EQ(start.front(), 3 * 255);
+    EXPECT_LT(start.back(), start.front() / 2);
+
+    // The lit spot follows the distance: a near light shines from the side, a far one from the
+    // front, and the brightest column moves from the left edge toward the middle.
+    auto brightest = [](const std::vector<int>& row) {
+        return std::max_element(row.begin(), row.end()) - row.begin();
+    };
+    std::vector<int> near = ModelRowWithTheKeyLightAt(100), far = ModelRowWithTheKeyLightAt(1500);
+    ASSERT_EQ(near.size(), start.size());
+    ASSERT_EQ(far.size(), start.size());
+    EXPECT_LT(brightest(near), long(start.size()) / 10);
+    EXPECT_GT(brightest(far), brightest(near) + long(start.size()) / 5);
+    EXPECT_LT(brightest(far), long(half));
+
+    // Level with the model the key light's cone points past it: what is left is the material's
+    // own dim glow, its ambient colour under the lights' ambient and its emissive colour, the
+    // same all round.
+    std::vector<int> unlit = ModelRowWithTheKeyLightAt(1);
+    ASSERT_EQ(unlit.size(), start.size());
+    const auto [dimmest, brightestUnlit] = std::minmax_element(unlit.begin(), unlit.end());
+    EXPECT_LE(*brightestUnlit - *dimmest, 3);
+    EXPECT_GT(*dimmest, 30);
+    EXPECT_LT(*brightestUnlit, 300);
 }
 
 TEST_F(PreviewProgramTest, LightControlsChangeThePictureWhileTheLoopRenders) {
