@@ -1,5 +1,6 @@
-// Drives the program's windows as a user would, through Qt Test's synthetic input, and copies
-// the built program folder's images into a test folder.
+// Drives the program's windows as a user would, through Qt Test's synthetic input, waits for what
+// the windows show instead of for a fixed time, and copies the built program folder's images into
+// a test folder.
 #pragma once
 
 #include <functional>
@@ -45,8 +46,8 @@ bool IsExposed(const WindowRecord& window);
 // Waits until it is.
 bool WaitUntilExposed(const WindowRecord& window, int timeoutMs = 10000);
 // Answers the next pop-up menu from inside its own loop: `answer` runs as soon as the menu is
-// shown (after `PopupMenuAnswer::answered` tells whether it ran). Destroying the record gives up
-// on a menu that never came.
+// shown, and `answered()` tells afterwards whether it did. Destroying the record gives up on a
+// menu that never came, so that its answer cannot reach a later test's menu.
 struct PopupMenuAnswer {
     explicit PopupMenuAnswer(std::function<void()> answer, int timeoutMs = 10000);
     ~PopupMenuAnswer();
