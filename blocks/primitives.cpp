@@ -1,6 +1,7 @@
 // The block list primitives the block operations and the Front View's dragging build on: opening a
 // record by shifting the profiles up, and moving or widening every block above a given one.
 #include "blocks/blocks.h"
+#include "model/design.h"
 #include "model/state.h"
 
 namespace {
@@ -23,17 +24,8 @@ void ForRecordsAbove(int32_t block, Change change) {
 void ShiftBlocksUp(int32_t from) {
     int32_t top = BlockCount < BlockSlots - 1 ? BlockCount : BlockSlots - 1;
     int32_t first = from + 1 < 1 ? 1 : from + 1;
-    for (int32_t i = top; i >= first; --i) {
-        BlockRecord& to = DesignBlocks[i];
-        const BlockRecord& source = DesignBlocks[i - 1];
-        // Only the profile moves; the cross-section stays in its record.
-        to.profileSegments = source.profileSegments;
-        to.profileDotCount = source.profileDotCount;
-        for (int32_t d = 0; d <= 4; ++d)
-            for (int32_t side = SideLeft; side <= SideRight; ++side)
-                for (int32_t view = ViewFront; view <= ViewSide; ++view)
-                    to.dots[d][side][view] = source.dots[d][side][view];
-    }
+    // Only the profile moves; the cross-section stays in its record.
+    for (int32_t i = top; i >= first; --i) CopyProfilePart(DesignBlocks[i], DesignBlocks[i - 1]);
 }
 
 void OffsetHeightsAbove(int32_t block, float dy) {

@@ -6,6 +6,7 @@
 
 #include "files/files.h"
 #include "model/cross_section.h"
+#include "model/design.h"
 #include "model/state.h"
 #include "platform/textfile.h"
 #include "platform/toolkit.h"
@@ -15,16 +16,6 @@
 namespace {
 
 const char DesignHeader[] = "spindora001 3";
-const char DesignFilter[] = "SPD Files (*.spd)|*.spd|All Files (*.*)|*.*||";
-constexpr size_t PathLimit = 254;
-// Coordinates read from a file are kept within a million design units (over 12 km) of the
-// origin, so that the squares and differences the views and the mesh take of them stay finite.
-constexpr float CoordinateLimit = 1.0e6f;
-
-void ReadCoordinate(TextFile& file, float& value) {
-    ReadFromFile(file, value);
-    value = std::clamp(value, -CoordinateLimit, CoordinateLimit);
-}
 
 // The profile dots of a block in file order: view, then side, then dot 0 to 4, x then y.
 template <typename Visit>
@@ -39,17 +30,12 @@ void ForEachProfileCoordinate(BlockRecord& block, Visit visit) {
 
 // The cross-section dots of block 0 in file order: side, then dot 0 to lastDot, x then y.
 template <typename Visit>
-void ForEachCrossSectionCoordinate(int lastDot, Visit visit) {
+void ForEachCrossSectionCoordinate(BlockRecord& block0, int lastDot, Visit visit) {
     for (int side = 0; side < 2; ++side)
         for (int d = 0; d <= lastDot; ++d) {
-            visit(DesignBlocks[0].dots[d][side][ViewTop].x);
-            visit(DesignBlocks[0].dots[d][side][ViewTop].y);
+            visit(block0.dots[d][side][ViewTop].x);
+            visit(block0.dots[d][side][ViewTop].y);
         }
-}
-
-std::string CutPath(std::string path) {
-    if (path.size() > PathLimit) path.resize(PathLimit);
-    return path;
 }
 
 int32_t VersionOfHeader(const std::string& header) {
@@ -60,6 +46,21 @@ int32_t VersionOfHeader(const std::string& header) {
 }
 
 }  // namespace
+
+// Coordinates read from a file are kept within a million design units (over 12 km) of the
+// origin, so that the squares and differences the views and the mesh take of them stay finite.
+constexpr float CoordinateLimit = 1.0e6f;
+
+void ReadCoordinate(TextFile& file, float& value) {
+    ReadFromFile(file, value);
+    value = std::clamp(value, -CoordinateLimit, CoordinateLimit);
+}
+
+std::string CutPath(std::string path) {
+    constexpr size_t PathLimit = 254;
+    if (path.size() > PathLimit) path.resize(PathLimit);
+    return path;
+}
 
 void WriteDesignItems(TextFile& file) {
     WriteToFile(file, std::string(DesignHeader));
@@ -76,21 +77,21 @@ void WriteDesignItems(TextFile& file) {
     WriteToFile(file, DesignBlocks[0].crossSectionSegments);
     WriteToFile(file, DesignBlocks[0].crossSectionDotCount);
     WriteToFile(file, DesignBlocks[0].crossSectionType);
-    ForEachCrossSectionCoordinate(6, [&](float& v) { WriteToFile(file, v); });
+    ForEachCrossSectionCoordinate(DesignBlocks[0], 6, [&](float& v) { WriteToFile(file, v); });
 }
 
-int32_t ReadDesignBlocks(TextFile& file) {
+int32_t ReadDesignBlocksInto(TextFile& file, BlockRecord* blocks, int32_t& count) {
     int32_t named = 0;
     ReadFromFile(file, named);
-    BlockCount = std::clamp(named, 1, 20);
-    for (int b = 0; b < BlockCount; ++b) {
-        ReadFromFile(file, DesignBlocks[b].profileSegments);
-        ReadFromFile(file, DesignBlocks[b].profileDotCount);
-        ForEachProfileCoordinate(DesignBlocks[b], [&](float& v) { ReadCoordinate(file, v); });
+    count = std::clamp(named, 1, 20);
+    for (int b = 0; b < count; ++b) {
+        ReadFromFile(file, blocks[b].profileSegments);
+        ReadFromFile(file, blocks[b].profileDotCount);
+        ForEachProfileCoordinate(blocks[b], [&](float& v) { ReadCoordinate(file, v); });
     }
     // A count above the design's capacity: read past the extra blocks so the trailer lines up.
     BlockRecord spare{};
-    for (int32_t b = BlockCount; b < named && IsFileOpen(file); ++b) {
+    for (int32_t b = count; b < named && IsFileOpen(file); ++b) {
         int32_t ignored = 0;
         if (!ReadFromFile(file, ignored)) break;
         ReadFromFile(file, ignored);
@@ -99,15 +100,27 @@ int32_t ReadDesignBlocks(TextFile& file) {
     return named;
 }
 
-void ReadDesignTrailer(TextFile& file, int32_t version) {
-    if (version < 1 || version > 3) return;
-    ReadFromFile(file, TopViewMode);
-    ReadFromFile(file, PetalCount);
-    ReadFromFile(file, DesignBlocks[0].crossSectionSegments);
-    ReadFromFile(file, DesignBlocks[0].crossSectionDotCount);
-    if (version == 3) ReadFromFile(file, DesignBlocks[0].crossSectionType);
-    ForEachCrossSectionCoordinate(version == 1 ? 4 : 6, [&](float& v) { ReadCoordinate(file, v); });
+int32_t ReadDesignBlocks(TextFile& file) {
+    return ReadDesignBlocksInto(file, DesignBlocks, BlockCount);
 }
+
+void ReadDesignTrailerInto(TextFile& file, int32_t version, BlockRecord& block0, int32_t& mode,
+                           int32_t& petals) {
+    if (version < 1 || version > 3) return;
+    ReadFromFile(file, mode);
+    ReadFromFile(file, petals);
+    ReadFromFile(file, block0.crossSectionSegments);
+    ReadFromFile(file, block0.crossSectionDotCount);
+    if (version == 3) ReadFromFile(file, block0.crossSectionType);
+    ForEachCrossSectionCoordinate(block0, version == 1 ? 4 : 6,
+                                  [&](float& v) { ReadCoordinate(file, v); });
+}
+
+void ReadDesignTrailer(TextFile& file, int32_t version) {
+    ReadDesignTrailerInto(file, version, DesignBlocks[0], TopViewMode, PetalCount);
+}
+
+int32_t DesignFileVersion(const std::string& header) { return VersionOfHeader(header); }
 
 int32_t ReadDesignFile(TextFile& file) {
     std::string header;
@@ -120,8 +133,8 @@ int32_t ReadDesignFile(TextFile& file) {
 }
 
 void OpenDesign() {
-    std::string path = FileRequest(RequestOpen, "Open Spindora Design", &MainWindow, DesignFilter,
-                                   "spd", GetStartPath() + "designs", "");
+    std::string path = FileRequest(RequestOpen, "Open Spindora Design", &MainWindow,
+                                   DesignFileFilter, "spd", GetStartPath() + "designs", "");
     DesignPath = CutPath(path);
     int32_t version = 0;
     TextFile file;
@@ -159,12 +172,13 @@ void SaveDesign(int32_t askForName) {
         proposed = proposalFrom(DesignPath);
         if (askForName == 1)
             DesignPath =
-                CutPath(ShowSaveFileDialog(title, &MainWindow, DesignFilter, "spd", proposed));
+                CutPath(ShowSaveFileDialog(title, &MainWindow, DesignFileFilter, "spd", proposed));
     } else if (!TemplatePath.empty()) {
         proposed = proposalFrom(TemplatePath);
-        DesignPath = CutPath(ShowSaveFileDialog(title, &MainWindow, DesignFilter, "spd", proposed));
+        DesignPath =
+            CutPath(ShowSaveFileDialog(title, &MainWindow, DesignFileFilter, "spd", proposed));
     } else {
-        DesignPath = CutPath(FileRequest(RequestSave, title, &MainWindow, DesignFilter, "spd",
+        DesignPath = CutPath(FileRequest(RequestSave, title, &MainWindow, DesignFileFilter, "spd",
                                          GetStartPath() + "designs", ""));
     }
     if (DesignPath.empty()) return;
@@ -177,19 +191,8 @@ void SaveDesign(int32_t askForName) {
 void MakeTemplateFromDesign() {
     TemplateBlockCount = BlockCount;
     int blocks = std::clamp(BlockCount, 0, BlockSlots);
-    for (int b = 0; b < blocks; ++b) {
-        TemplateBlocks[b].profileSegments = DesignBlocks[b].profileSegments;
-        TemplateBlocks[b].profileDotCount = DesignBlocks[b].profileDotCount;
-        for (int view = 0; view < 2; ++view)
-            for (int side = 0; side < 2; ++side)
-                for (int d = 0; d <= 4; ++d)
-                    TemplateBlocks[b].dots[d][side][view] = DesignBlocks[b].dots[d][side][view];
-    }
-    TemplateBlocks[0].crossSectionSegments = DesignBlocks[0].crossSectionSegments;
-    TemplateBlocks[0].crossSectionDotCount = DesignBlocks[0].crossSectionDotCount;
-    for (int side = 0; side < 2; ++side)
-        for (int d = 0; d <= 6; ++d)
-            TemplateBlocks[0].dots[d][side][ViewTop] = DesignBlocks[0].dots[d][side][ViewTop];
+    for (int b = 0; b < blocks; ++b) CopyProfilePart(TemplateBlocks[b], DesignBlocks[b]);
+    CopyCrossSectionPart(TemplateBlocks[0], DesignBlocks[0]);
     if (TopViewMode == TopViewPetal) MirrorTemplateCrossSectionDots();
 }
 
