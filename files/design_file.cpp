@@ -47,10 +47,6 @@ int32_t VersionOfHeader(const std::string& header) {
 
 }  // namespace
 
-// Coordinates read from a file are kept within a million design units (over 12 km) of the
-// origin, so that the squares and differences the views and the mesh take of them stay finite.
-constexpr float CoordinateLimit = 1.0e6f;
-
 void ReadCoordinate(TextFile& file, float& value) {
     ReadFromFile(file, value);
     value = std::clamp(value, -CoordinateLimit, CoordinateLimit);

@@ -43,7 +43,10 @@ void ReadDesignTrailerInto(TextFile& file, int32_t version, BlockRecord& block0,
                            int32_t& petals);
 // The version a design file's header line names (1 to 3), 0 for any other header.
 int32_t DesignFileVersion(const std::string& header);
-// Reads one dot coordinate, kept within a million design units of the origin.
+// Coordinates read from a file are kept within a million design units (over 12 km) of the
+// origin, so that the squares and differences the views and the mesh take of them stay finite.
+constexpr float CoordinateLimit = 1.0e6f;
+// Reads one dot coordinate, kept within CoordinateLimit of the origin.
 void ReadCoordinate(TextFile& file, float& value);
 
 // ---- Templates ----------------------------------------------------------------------------------
@@ -58,7 +61,8 @@ bool ReadTemplateFile(TextFile& file);
 // Writes the pattern's items: header, rows with their design and template blocks, settings, groups.
 void WritePatternItems(TextFile& file);
 // Reads a pattern file's items into the pattern. A file that is not a pattern (another header,
-// a row count outside 1 to 20, a group count outside 0 to 20) changes nothing and gives false.
+// a row count outside 1 to 20, a group count outside 0 to 20, fewer numbers than its counts
+// promise) changes nothing and gives false.
 bool ReadPatternItems(TextFile& file);
 // Menu "Save Pattern": asks for a path and writes the pattern file.
 void SavePattern();

@@ -82,6 +82,14 @@ bool ReadPatternItems(TextFile& file) {
     std::string header;
     ReadFromFile(file, header);
     if (header != PatternHeader) return false;
+    // Every number the counts promise must be there: a design file, which has the same header,
+    // or a cut-off pattern runs out before its last group record.
+    bool complete = true;
+    auto readInt = [&](int32_t& v) { complete = ReadFromFile(file, v) && complete; };
+    auto readCoordinate = [&](float& v) {
+        complete = ReadFromFile(file, v) && complete;
+        v = std::clamp(v, -CoordinateLimit, CoordinateLimit);
+    };
     // Fields a file does not hold (rows and groups past its counts, the cross-section part of a
     // block) keep their values.
     PatternCopy copy;
@@ -89,29 +97,29 @@ bool ReadPatternItems(TextFile& file) {
     std::copy(std::begin(PatternBlockSettings), std::end(PatternBlockSettings), copy.settings);
     std::copy(std::begin(PatternGroups), std::end(PatternGroups), copy.groups);
 
-    ReadFromFile(file, copy.rowCount);
+    readInt(copy.rowCount);
     if (copy.rowCount < 1 || copy.rowCount > MostPatternRows) return false;
     for (int32_t r = 0; r < copy.rowCount; ++r) {
         BlockRecord(&row)[2] = copy.rows[r];
-        ReadFromFile(file, row[0].profileSegments);
-        ReadFromFile(file, row[1].profileSegments);
-        ReadFromFile(file, row[0].profileDotCount);
-        ReadFromFile(file, row[1].profileDotCount);
+        readInt(row[0].profileSegments);
+        readInt(row[1].profileSegments);
+        readInt(row[0].profileDotCount);
+        readInt(row[1].profileDotCount);
         // The curve counts a generated block takes over are kept to what the outline holds.
         for (BlockRecord& block : row) {
             block.profileSegments = ProfileSegmentsInUse(block.profileSegments);
             block.profileDotCount = ProfileDotCountInUse(block.profileDotCount);
         }
-        ForEachRowCoordinate(row, [&](float& v) { ReadCoordinate(file, v); });
+        ForEachRowCoordinate(row, readCoordinate);
     }
-    for (int32_t r = 0; r < copy.rowCount; ++r)
-        ForEachSettingField(copy.settings[r], [&](int32_t& v) { ReadFromFile(file, v); });
-    ReadFromFile(file, copy.groupCount);
+    for (int32_t r = 0; r < copy.rowCount; ++r) ForEachSettingField(copy.settings[r], readInt);
+    readInt(copy.groupCount);
     if (copy.groupCount < 0 || copy.groupCount > MostPatternGroups) return false;
     for (int32_t g = 0; g <= copy.groupCount; ++g) {
-        ForEachGroupField(copy.groups[g], [&](int32_t& v) { ReadFromFile(file, v); });
+        ForEachGroupField(copy.groups[g], readInt);
         copy.groups[g].lastBlock = std::clamp(copy.groups[g].lastBlock, 0, copy.rowCount - 1);
     }
+    if (!complete) return false;
 
     std::copy(&copy.rows[0][0], &copy.rows[0][0] + BlockSlots * 2, &PatternRows[0][0]);
     std::copy(std::begin(copy.settings), std::end(copy.settings), PatternBlockSettings);

@@ -45,9 +45,10 @@ void ShowCountWarning() {
 float BlockHeight(int32_t o) { return Dot(DesignBlocks[o], 4).y - Dot(DesignBlocks[o], 0).y; }
 
 // Stretches the present rows from firstRow to lastRow so that together they are `span` tall:
-// the rows that are not fixed absorb the difference in proportion to their heights.
-void StretchRows(int32_t firstRow, int32_t lastRow, float span, const bool* present,
-                 const int32_t* outputOf, int32_t last, int32_t rows) {
+// the rows that are not fixed absorb the difference in proportion to their heights. The blocks
+// above move with them; the top of the model's last block lands on `top`.
+void StretchRows(int32_t firstRow, int32_t lastRow, float span, float top, const bool* present,
+                 const int32_t* outputOf, int32_t last) {
     float sumAll = 0, freeSize = 0;
     for (int32_t r = firstRow; r <= lastRow; ++r) {
         if (!present[r]) continue;
@@ -65,9 +66,15 @@ void StretchRows(int32_t firstRow, int32_t lastRow, float span, const bool* pres
         // blocks that all rise, and never more than the whole difference).
         float dy = diff * std::fabs(BlockHeight(o)) / freeSize;
         OffsetHeightsAbove(o, dy);
-        Dot(DesignBlocks[o], 4).y =
-            r < last ? Dot(DesignBlocks[o + 1], 0).y : Dot(TemplateRow(rows - 1), 4).y;
+        Dot(DesignBlocks[o], 4).y = r < last ? Dot(DesignBlocks[o + 1], 0).y : top;
     }
+}
+
+// The first present row from `from` up to `to`, or -1.
+int32_t FirstPresent(int32_t from, int32_t to, const bool* present) {
+    for (int32_t r = from; r <= to; ++r)
+        if (present[r]) return r;
+    return -1;
 }
 
 }  // namespace
@@ -179,13 +186,19 @@ void GenerateDesignFromPattern() {
             int32_t from = g == 1 ? 0 : PatternGroups[g - 1].lastBlock + 1;
             int32_t to = std::min(PatternGroups[g].lastBlock, rows - 1);
             if (from < 0 || from > to) continue;
+            int32_t lowest = FirstPresent(from, to, present);
+            if (lowest < 0) continue;
             float span = Dot(TemplateRow(to), 4).y - Dot(TemplateRow(from), 0).y;
-            StretchRows(from, to, span, present, outputOf, last, rows);
+            // The group keeps the template's span from wherever the blocks below left its
+            // bottom, also when it holds the model's top block.
+            float top = Dot(DesignBlocks[outputOf[lowest]], 0).y + span;
+            StretchRows(from, to, span, top, present, outputOf, last);
         }
     }
     if (PatternGroups[0].fixedHeight == 1) {
-        float span = Dot(TemplateRow(rows - 1), 4).y - Dot(TemplateRow(0), 0).y;
-        StretchRows(first, last, span, present, outputOf, last, rows);
+        float templateTop = Dot(TemplateRow(rows - 1), 4).y;
+        float span = templateTop - Dot(TemplateRow(0), 0).y;
+        StretchRows(first, last, span, templateTop, present, outputOf, last);
     }
 
     // The middle dots keep their place in the final height, between the two rows' proportions.

@@ -16,8 +16,9 @@ DialogRecord PatternDesignDialog;
 namespace {
 
 constexpr int WindowWidth = 350;
+constexpr int WindowHeight = 475;     // while the rows leave room
 constexpr int LowestButtonTop = 400;  // where OK and Cancel stand while the rows leave room
-constexpr int BelowButtons = 75;
+constexpr int BelowButtons = 35;      // margin under the buttons of a window grown with its rows
 constexpr uint32_t White = 0xFFFFFF;
 constexpr uint32_t Black = 0x000000;
 
@@ -51,7 +52,8 @@ void PlaceButtons(int lastRow) {
     int top = std::max(LowestButtonTop, RowTop(lastRow) + 20 + 10);
     MoveControl(PatternDesignDialog, OkId(), 165, top, 70, 20);
     MoveControl(PatternDesignDialog, CancelId(), 242, top, 70, 20);
-    SetDialogSize(PatternDesignDialog, WindowWidth, top + BelowButtons);
+    SetDialogSize(PatternDesignDialog, WindowWidth,
+                  std::max(WindowHeight, top + 20 + BelowButtons));
 }
 
 // A group number typed into a row: its value rounded, 0 for text that is not a number.
@@ -92,8 +94,8 @@ void FinishPattern() {
 
 void CreatePatternDesignDialog() {
     int rows = std::clamp(BlockCount, 0, 20);
-    CreateDialogRecord(PatternDesignDialog, 0, 0, WindowWidth, LowestButtonTop + BelowButtons,
-                       DialogTopMost, nullptr, "Pattern Design", PatternDesignDialogProc);
+    CreateDialogRecord(PatternDesignDialog, 0, 0, WindowWidth, WindowHeight, DialogTopMost, nullptr,
+                       "Pattern Design", PatternDesignDialogProc);
     PatternDialogRows = rows;
     PatternDialogGroups = 0;
     AddPlain(ControlStatic, "Assign     Always      Fixed", 67, 5, 220, 40, Base() + 196);

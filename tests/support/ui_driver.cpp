@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/toolkit_internal.h"
+#include "windows/windows.h"
 
 namespace {
 QWidget* Target(WindowRecord& window) {
@@ -118,6 +119,21 @@ void PickShownPopupMenuItem(const std::string& caption) {
             return;
         }
     menu->close();
+}
+
+void PickMainMenu(int menuId) {
+    Message m;
+    m.id = MenuPick;
+    m.menuId = menuId;
+    SendMessageTo(MainWindow, m);
+}
+
+void SendMainKeyDown(int virtualKey) {
+    Message m;
+    m.id = MsgKeyDown;
+    m.keyCode = virtualKey;
+    m.wParam = uint32_t(virtualKey);
+    SendMessageTo(MainWindow, m);
 }
 
 void PressKey(WindowRecord& window, int qtKey, int qtModifiers, const std::string& text) {

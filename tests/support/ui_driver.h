@@ -28,6 +28,10 @@ void WheelAt(WindowRecord& window, int x, int y, bool towardUser);
 std::vector<std::string> ShownPopupMenuItems();
 // Picks a top-level item of the shown pop-up menu as the keyboard would; "" closes the menu.
 void PickShownPopupMenuItem(const std::string& caption);
+// A menu pick of the main window's menu bar, as the toolkit delivers it to the main window.
+void PickMainMenu(int menuId);
+// A key-down message of a virtual-key code to the main window.
+void SendMainKeyDown(int virtualKey);
 // Types a key into a window (Qt key code, optional Qt modifiers).
 void PressKey(WindowRecord& window, int qtKey, int qtModifiers = 0, const std::string& text = "");
 void ReleaseKey(WindowRecord& window, int qtKey, int qtModifiers = 0);

@@ -20,19 +20,8 @@ namespace {
 
 class MenuTest : public RunningProgram {
    protected:
-    void Pick(int id) {
-        Message m;
-        m.id = MenuPick;
-        m.menuId = id;
-        SendMessageTo(MainWindow, m);
-    }
-    void Key(int key) {
-        Message m;
-        m.id = MsgKeyDown;
-        m.keyCode = key;
-        m.wParam = uint32_t(key);
-        SendMessageTo(MainWindow, m);
-    }
+    void Pick(int id) { PickMainMenu(id); }
+    void Key(int key) { SendMainKeyDown(key); }
 };
 
 }  // namespace
