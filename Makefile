@@ -7,7 +7,7 @@ ASAN := build/asan
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps check release asan fuzz bench clean
+.PHONY: run test deps check release asan fuzz soak bench clean
 
 deps:
 	@tools/install-deps
@@ -44,6 +44,11 @@ fuzz: deps $(FUZZ)/build.ninja
 	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_design fuzz_undo fuzz_settings fuzz_template \
 	  fuzz_pattern
 	tools/run-fuzz $(FUZZ) $(FUZZ_SECONDS)
+
+# The soak on the sanitizer build: ACTIONS seeded random user actions (SEED=N replays a run).
+ACTIONS ?= 100000
+soak: asan
+	tools/run-soak $(ASAN) $(ACTIONS) $(SEED)
 
 bench: release
 	tools/run-bench $(RELEASE)
