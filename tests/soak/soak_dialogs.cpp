@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "app/app.h"
+#include "generation/generation.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
 
 namespace {
 
 // Every dialog record the program builds.
-std::vector<DialogRecord*> ProgramDialogs() { return {&DotLocationDialog, &LightControlsDialog}; }
+std::vector<DialogRecord*> ProgramDialogs() {
+    return {&DotLocationDialog, &LightControlsDialog, &PatternDesignDialog};
+}
 
 const char* const TypedValues[] = {"0.5",  "1",   "2",     "12", "25",         "-3",
                                    "0",    "1e9", "abc",   "",   " 7.25",      "100000",
