@@ -14,6 +14,7 @@
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
+#include "printing/printing.h"
 #include "views/views.h"
 #include "windows/menu_ids.h"
 #include "windows/windows.h"
@@ -128,6 +129,18 @@ void ClosePattern() {
                 false);
 }
 
+// Copy Block from the menu or Ctrl+C: the clipboard is filled, so both paste items can be used.
+void CopySelectedBlock() {
+    CopyBlock(SelectedBlockInUse());
+    EnableItems({CmdPasteBlockAbove, CmdPasteBlockBelow}, true);
+}
+
+// The wall thickness in design units: while metric it is held in eightieths of a centimetre.
+int32_t WallThicknessInDesignUnits() {
+    if (!MetricUnits) return WallThickness;
+    return RoundHalfEven(float(WallThickness) / CentimetresPerInch);
+}
+
 struct CommandEntry {
     int id;
     void (*run)();
@@ -162,6 +175,7 @@ const CommandEntry Commands[] = {
      [] {
          RenderFrame();
          SavePreviewBitmap();
+         PrintDesign();
      }},
     {CmdQuit, [] { ConfirmQuit(); }},
     {CmdUndo, [] { Undo(); }},
@@ -209,7 +223,26 @@ const CommandEntry Commands[] = {
          CopyPatternToDesignAndTemplate();
          KeepSelectionInDesign();
      }},
-    {CmdRandomizeBlock, [] { RandomizeBlock(ViewSide, SideRight, 1, SelectedBlock); }},
+    {CmdRandomizeBlock, [] { RandomizeBlock(ViewSide, SideRight, 1, SelectedBlockInUse()); }},
+    {CmdCopyBlock, CopySelectedBlock},
+    {CmdNewCylinder,
+     [] {
+         NewCylinder();
+         StraightenDotsInColumns(0);
+     }},
+    {CmdStraightenVerticalTop, [] { StraightenSidesInColumns(1); }},
+    {CmdStraightenVerticalBottom, [] { StraightenSidesInColumns(0); }},
+    {CmdStraightenBetweenSquares, StraightenSidesBetweenInColumns},
+    {CmdHollowModel, [] { HollowModel(WallThicknessInDesignUnits()); }},
+    {CmdDrillTop, DrillTop},
+    {CmdDrillBottom, DrillBottom},
+    {CmdDrillThrough, DrillThrough},
+    {CmdDishTop, DishTop},
+    {CmdDishBottom, DishBottom},
+    {CmdStepDishTop, StepDishTop},
+    {CmdStepDishBottom, StepDishBottom},
+    {CmdComplexEndFaceTop, [] { ToggleComplexEndFace(1); }},
+    {CmdComplexEndFaceBottom, [] { ToggleComplexEndFace(0); }},
     {CmdGrowHeight, [] { ScaleDesign(1, 1, GrowShrinkFactor); }},
     {CmdGrowWidth, [] { ScaleDesign(0, 1, GrowShrinkFactor); }},
     {CmdGrowBoth, [] { ScaleDesign(2, 1, GrowShrinkFactor); }},
@@ -232,13 +265,33 @@ struct ShortcutEntry {
 };
 
 const ShortcutEntry Shortcuts[] = {
-    {'P', [] { SavePreviewBitmap(); }, nullptr},
-    {'V', nullptr, [] { AlignVerticalArmed = 1; }},
+    {'P',
+     [] {
+         SavePreviewBitmap();
+         PrintDesign();
+     },
+     nullptr},
+    {'C', CopySelectedBlock, nullptr},
+    {'V', [] { RunSelectedBlockCommand(CmdPasteBlockAbove); }, [] { AlignVerticalArmed = 1; }},
+    // Cut: the paste items keep their state.
+    {'X',
+     [] {
+         int32_t block = SelectedBlockInUse();
+         CopyBlock(block);
+         DeleteBlock(block);
+     },
+     nullptr},
     {'Z', [] { Undo(); }, nullptr},
     {'Y', [] { Redo(); }, nullptr},
+    {'U', nullptr, [] { RunSelectedBlockCommand(CmdMoveBlockUp); }},
+    {'W', nullptr, [] { RunSelectedBlockCommand(CmdMoveBlockDown); }},
     {'N', nullptr, [] { NewDesign(); }},
     {'Q', nullptr, [] { SaveExampleBitmap(); }},
     {'F', nullptr, FlipDesign},
+    {'S', nullptr, [] { RunSelectedBlockCommand(CmdStraightenDots); }},
+    // As "Vertical with Bottom Square".
+    {'I', nullptr, [] { StraightenSidesInColumns(0); }},
+    {'L', nullptr, [] { RunSelectedBlockCommand(CmdLevelDots); }},
     {'H', nullptr, [] { AlignHorizontalArmed = 1; }},
     {'D', nullptr, [] { AlignTangentArmed = 1; }},
 };
@@ -246,6 +299,7 @@ const ShortcutEntry Shortcuts[] = {
 }  // namespace
 
 void RunMenuCommand(int id) {
+    if (RunSelectedBlockCommand(id)) return;
     if (const CommandEntry* command = FindRow(Commands, id)) command->run();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
+#include "printing/printing.h"
 #include "windows/windows.h"
 
 const char* const QuitQuestion =
@@ -38,6 +39,7 @@ bool StartUp() {
         return false;
     }
     CreateDialogs();
+    CreatePrintDesignDialog();
     SetUpScene();
     ResetPreview();
     StepCameraHeight(CameraHeight, 3.6f);

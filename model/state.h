@@ -40,6 +40,10 @@ struct ProgramState {
     int32_t CenterHole = 0;
     int32_t ComplexEndTop = 0;
     int32_t ComplexEndBottom = 0;
+    // The records of the faces those toggles added, following their blocks through the edits;
+    // -1 when no face was added or the design was replaced since.
+    int32_t EndFaceTopBlock = -1;
+    int32_t EndFaceBottomBlock = -1;
     std::string DesignPath;
 
     // ---- Curves -----------------------------------------------------------------------------
@@ -122,6 +126,7 @@ struct ProgramState {
     int32_t UserTextureLoaded = 0;
     int32_t ExampleShotCounter = 0;
     int32_t PreviewDragActive = 0;
+    int32_t PreviewBitmapSaved = 0;  // the last print's capture of the 3D View was written
 
     // ---- Templates, patterns and generation -------------------------------------------------
     int32_t TemplateBlockCount = 0;
@@ -149,7 +154,7 @@ struct ProgramState {
     int32_t ApplyScope = 0;
 
     // ---- Printing ---------------------------------------------------------------------------
-    int32_t PrintState = 0;
+    PrintLayout PrintState = {};
     std::string PrintTextLine;
     std::string DesignName;
     std::string PrintDate;
@@ -181,6 +186,8 @@ inline constexpr auto& PetalCount = State.PetalCount;
 inline constexpr auto& CenterHole = State.CenterHole;
 inline constexpr auto& ComplexEndTop = State.ComplexEndTop;
 inline constexpr auto& ComplexEndBottom = State.ComplexEndBottom;
+inline constexpr auto& EndFaceTopBlock = State.EndFaceTopBlock;
+inline constexpr auto& EndFaceBottomBlock = State.EndFaceBottomBlock;
 inline constexpr auto& DesignPath = State.DesignPath;
 
 inline constexpr auto& OutlinePoints = State.OutlinePoints;
@@ -256,6 +263,7 @@ inline constexpr auto& MeshCreated = State.MeshCreated;
 inline constexpr auto& UserTextureLoaded = State.UserTextureLoaded;
 inline constexpr auto& ExampleShotCounter = State.ExampleShotCounter;
 inline constexpr auto& PreviewDragActive = State.PreviewDragActive;
+inline constexpr auto& PreviewBitmapSaved = State.PreviewBitmapSaved;
 
 inline constexpr auto& TemplateBlockCount = State.TemplateBlockCount;
 inline constexpr auto& TemplateShown = State.TemplateShown;

@@ -2,6 +2,7 @@
 #include "tests/soak/soak_dialogs.h"
 
 #include <QTimer>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -9,12 +10,13 @@
 #include "generation/generation.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
+#include "printing/printing.h"
 
 namespace {
 
 // Every dialog record the program builds.
 std::vector<DialogRecord*> ProgramDialogs() {
-    return {&DotLocationDialog, &LightControlsDialog, &PatternDesignDialog};
+    return {&DotLocationDialog, &LightControlsDialog, &PrintDesignDialog, &PatternDesignDialog};
 }
 
 const char* const TypedValues[] = {"0.5",  "1",   "2",     "12", "25",         "-3",
@@ -82,11 +84,31 @@ void AnswerShown(std::mt19937& rng, void (*note)(const std::string&), int round)
 
 }  // namespace
 
+// Polls for shown dialogs while an action runs: a command may render frames (and so run every
+// pending timer) before it opens its dialog, so one look right after the action starts is not
+// enough.
+QTimer* Poller = nullptr;
+
 void ArmDialogAnswers(uint32_t seed, void (*note)(const std::string&)) {
-    QTimer::singleShot(0, [seed, note] {
-        std::mt19937 rng(seed);
-        AnswerShown(rng, note, 0);
+    if (!Poller) {
+        Poller = new QTimer;
+        Poller->setInterval(5);
+    }
+    Poller->disconnect();
+    auto rng = std::make_shared<std::mt19937>(seed);
+    QObject::connect(Poller, &QTimer::timeout, [rng, note] {
+        for (DialogRecord* dialog : ProgramDialogs())
+            if (IsDialogShown(*dialog)) {
+                Poller->stop();
+                AnswerShown(*rng, note, 0);
+                return;
+            }
     });
+    Poller->start();
+}
+
+void DisarmDialogAnswers() {
+    if (Poller) Poller->stop();
 }
 
 void CloseDialogsLeftOpen(void (*note)(const std::string&)) {

@@ -2,6 +2,7 @@
 // the built program folder's images into a test folder.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,13 @@ void WheelAt(WindowRecord& window, int x, int y, bool towardUser);
 // The pop-up menu being shown: its items as "caption", submenus as "caption>" followed by
 // their items and "<"; separators as "-". Empty when no pop-up menu is shown.
 std::vector<std::string> ShownPopupMenuItems();
-// Picks a top-level item of the shown pop-up menu as the keyboard would; "" closes the menu.
+// Picks an item of the shown pop-up menu as the keyboard would: a top-level caption, or a path
+// through submenus ("Insert>Bead>Above"); "" or a caption not shown closes the menu.
 void PickShownPopupMenuItem(const std::string& caption);
-// A menu pick of the main window's menu bar, as the toolkit delivers it to the main window.
-void PickMainMenu(int menuId);
-// A key-down message of a virtual-key code to the main window.
-void SendMainKeyDown(int virtualKey);
+// Delivers a menu pick of that id to a window's handler, as choosing the item does.
+void PickMenuItem(WindowRecord& window, int id);
+// Delivers a key-down message (virtual-key code) to a window's handler.
+void SendKeyDown(WindowRecord& window, int virtualKey);
 // Types a key into a window (Qt key code, optional Qt modifiers).
 void PressKey(WindowRecord& window, int qtKey, int qtModifiers = 0, const std::string& text = "");
 void ReleaseKey(WindowRecord& window, int qtKey, int qtModifiers = 0);
@@ -41,3 +43,7 @@ void SetApplicationActive(bool active);
 void CopyProgramImages(const std::string& folder);
 // Lets the toolkit deliver what is queued for a while (milliseconds).
 void PumpFor(int milliseconds);
+// Runs an action from the first event loop in which ready() holds (a modal dialog's or the
+// preview's own loop, once it is shown), looking every few milliseconds for at most patience
+// milliseconds; a loop that starts later than the call still runs it.
+void RunWhen(std::function<bool()> ready, std::function<void()> action, int patience = 20000);

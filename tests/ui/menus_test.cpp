@@ -11,6 +11,7 @@
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
+#include "printing/printing.h"
 #include "tests/support/running_program.h"
 #include "tests/support/ui_driver.h"
 #include "windows/menu_ids.h"
@@ -20,8 +21,8 @@ namespace {
 
 class MenuTest : public RunningProgram {
    protected:
-    void Pick(int id) { PickMainMenu(id); }
-    void Key(int key) { SendMainKeyDown(key); }
+    void Pick(int id) { PickMenuItem(MainWindow, id); }
+    void Key(int key) { SendKeyDown(MainWindow, key); }
 };
 
 }  // namespace
@@ -71,7 +72,7 @@ TEST_F(MenuTest, NewThenUndoBringsTheEarlierDesignBack) {
 TEST_F(MenuTest, EveryPickRefreshesTheOutlines) {
     for (auto& row : OutlinePoints)
         for (auto& block : row) block[OutlineSideRight] = {-999.0f, -999.0f};
-    Pick(CmdPrint);  // a pick whose command changes nothing here
+    Pick(CmdShowSolid);  // a pick whose command changes nothing here
     EXPECT_NE(OutlinePoints[0][0][OutlineSideRight].x, -999.0f);
     EXPECT_NEAR(OutlinePoints[0][0][OutlineSideRight].x,
                 DesignBlocks[0].dots[0][SideRight][ViewSide].x * 0.3175f, 0.01);
@@ -207,7 +208,17 @@ TEST_F(MenuTest, ViewAndTextureItemsReachTheThreeDView) {
 }
 
 TEST_F(MenuTest, PrintCapturesTheThreeDView) {
+    // The Print Design dialog that the pick opens is closed by its Cancel button.
+    bool dialogShown = false;
+    RunWhen([] { return IsDialogShown(PrintDesignDialog); },
+            [&] {
+                dialogShown = true;
+                ClickControl(PrintDesignDialog, PrintCancelButton);
+            });
     Pick(CmdPrint);
+    EXPECT_TRUE(dialogShown);
+    EXPECT_FALSE(IsDialogShown(PrintDesignDialog));
+    EXPECT_EQ(PreviewBitmapSaved, 1);
     std::string bmp = folder.Read("3dpreview.bmp");
     ASSERT_GT(bmp.size(), 54u);
     EXPECT_EQ(bmp.substr(0, 2), "BM");

@@ -32,8 +32,8 @@ class TemplatePatternTest : public RunningProgram {
         ClosePatternDesignDialog();
         RunningProgram::TearDown();
     }
-    void Pick(int id) { PickMainMenu(id); }
-    void Key(int key) { SendMainKeyDown(key); }
+    void Pick(int id) { PickMenuItem(MainWindow, id); }
+    void Key(int key) { SendKeyDown(MainWindow, key); }
     static int TemplatePixels() {
         int count = 0;
         int w = GetWindowWidth(FrontViewCanvas), h = GetWindowHeight(FrontViewCanvas);
