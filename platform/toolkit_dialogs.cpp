@@ -336,6 +336,7 @@ DialogImpl* BuildDialog(DialogRecord& dialog, WindowRecord* owner) {
     font.setPixelSize(DialogFontPixels);
     w->setFont(font);
     w->setFixedSize(std::max(dialog.width, 1), std::max(dialog.height, 1));
+    if (dialog.style & DialogTopMost) w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     w->move(dialog.x, dialog.y);
     dialog.impl = w;
     for (size_t i = 0; i < dialog.controls.size(); ++i) BuildControl(w, int(i));
@@ -472,8 +473,32 @@ void MoveDialog(DialogRecord& dialog, int x, int y) {
     if (dialog.impl) dialog.impl->move(x, y);
 }
 
+void SetDialogSize(DialogRecord& dialog, int width, int height) {
+    dialog.width = width;
+    dialog.height = height;
+    if (dialog.impl) dialog.impl->setFixedSize(std::max(width, 1), std::max(height, 1));
+}
+
 // ---- Controls
 // ------------------------------------------------------------------------------------
+
+void MoveControl(DialogRecord& dialog, int id, int x, int y, int width, int height) {
+    int index = ControlIndex(dialog, id);
+    if (index < 0) return;
+    ControlRecord& c = dialog.controls[index];
+    c.x = x;
+    c.y = y;
+    c.width = width;
+    c.height = height;
+    if (QWidget* widget = ControlWidget(dialog, index)) widget->setGeometry(x, y, width, height);
+}
+
+Rect GetControlPlace(const DialogRecord& dialog, int id) {
+    int index = ControlIndex(dialog, id);
+    if (index < 0) return {};
+    const ControlRecord& c = dialog.controls[index];
+    return {c.x, c.y, c.width, c.height};
+}
 
 void SetControlText(DialogRecord& dialog, int id, const std::string& text) {
     int index = ControlIndex(dialog, id);

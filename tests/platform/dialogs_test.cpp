@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -567,6 +568,31 @@ TEST(FileRequestFilter, ConvertsToQtNameFilters) {
         {"", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(FileNameFilters(c.filter), c.expected) << c.filter;
+}
+
+TEST_F(DialogTest, ShownDialogGrowsAndMovesItsControls) {
+    ShowModelessDialog(TestDialog, nullptr);
+    QWidget* dialog = DialogWidget(TestDialog);
+    ASSERT_NE(dialog, nullptr);
+    QPushButton* ok = nullptr;
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text() == "OK") ok = b;
+    ASSERT_NE(ok, nullptr);
+    SetDialogSize(TestDialog, 320, 500);
+    MoveControl(TestDialog, IdOk, 120, 460, 80, 22);
+    EXPECT_EQ(dialog->size(), QSize(320, 500));
+    EXPECT_EQ(ok->geometry(), QRect(120, 460, 80, 22));
+    Rect place = GetControlPlace(TestDialog, IdOk);
+    EXPECT_EQ(place.y, 460);
+    EXPECT_EQ(place.width, 80);
+    EXPECT_EQ(GetControlPlace(TestDialog, 9999).width, 0);
+    // Built again from its record, it keeps the new size and place.
+    CloseDialog(TestDialog, 0);
+    TestDialog.style = DialogTopMost;
+    ShowModelessDialog(TestDialog, nullptr);
+    dialog = DialogWidget(TestDialog);
+    EXPECT_EQ(dialog->size(), QSize(320, 500));
+    EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 }  // namespace

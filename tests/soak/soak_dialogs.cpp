@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "generation/generation.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
 #include "printing/printing.h"
@@ -15,7 +16,7 @@ namespace {
 
 // Every dialog record the program builds.
 std::vector<DialogRecord*> ProgramDialogs() {
-    return {&DotLocationDialog, &LightControlsDialog, &PrintDesignDialog};
+    return {&DotLocationDialog, &LightControlsDialog, &PrintDesignDialog, &PatternDesignDialog};
 }
 
 const char* const TypedValues[] = {"0.5",  "1",   "2",     "12", "25",         "-3",
