@@ -38,8 +38,10 @@ int ScreenWindow::PixelWidth() const { return int(width() * devicePixelRatio());
 int ScreenWindow::PixelHeight() const { return int(height() * devicePixelRatio()); }
 
 void ScreenWindow::exposeEvent(QExposeEvent*) {
+    // The window is on the screen (mapped by the window manager, uncovered, resized): the next
+    // pass draws. A frame drawn before the window was exposed was never presented, so the first
+    // presented frame is the one the user sees.
     forceDraw = true;
-    settlingPasses = 30;
     // While a modal dialog or a menu stops the frame loop, a window uncovered in the meantime
     // shows the last picture again at once instead of what lay over it.
     if (presentedFrames > 0 && isExposed() && context && context->makeCurrent(this)) {
@@ -51,7 +53,7 @@ void ScreenWindow::exposeEvent(QExposeEvent*) {
 }
 
 void ScreenWindow::resizeEvent(QResizeEvent*) {
-    settlingPasses = 30;
+    forceDraw = true;
     Message m;
     m.id = MsgSize;
     m.lParam = int32_t((uint32_t(width()) & 0xFFFF) | (uint32_t(height()) << 16));
@@ -204,16 +206,18 @@ void dxRender(WindowRecord& screen) {
     frame.targetWidth = fixed ? device->bufferWidth : frame.windowWidth;
     frame.targetHeight = fixed ? device->bufferHeight : frame.windowHeight;
     frame.changes = SceneChanges();
-    bool settling = device->settlingPasses > 0;
-    if (settling) --device->settlingPasses;
-    bool changed = device->forceDraw || settling || !(frame == device->presented);
+    bool changed = device->forceDraw || !(frame == device->presented);
     if (changed && frame.windowWidth > 0 && frame.windowHeight > 0 && device->isExposed() &&
         device->context && device->context->makeCurrent(device)) {
         DrawFrame(*device, frame);
         device->context->swapBuffers(device);
         device->presented = frame;
-        device->forceDraw = false;
         ++device->presentedFrames;
+        // The first swap of a new window's buffers can be dropped by the X server and the
+        // driver (seen with Mesa under Xvfb and openbox: the 3D View stayed black): its first
+        // picture is presented once more on the next pass. Every later frame is drawn only when
+        // something changed, or when the window is exposed or resized.
+        device->forceDraw = device->presentedFrames == 1;
     }
     // What the next frame draws is given again by its own begin and draw calls.
     device->building.camera = 0;

@@ -119,10 +119,8 @@ class ScreenWindow : public QWindow {
     int bufferWidth = 0, bufferHeight = 0;  // back buffer of ResetScreen; 0 follows the window
     FrameRecipe building, presented;
     bool sceneOpen = false;
+    // The next pass draws whatever changed: set when the window is exposed or resized.
     bool forceDraw = true;
-    // Passes that still redraw after the window was shown, exposed or resized: a window manager
-    // may map the window after the first expose, and a frame swapped before that is lost.
-    int settlingPasses = 30;
     int64_t presentedFrames = 0;
     std::chrono::steady_clock::time_point nextTick{};
 

@@ -96,6 +96,21 @@ TEST_F(ProgramTest, AChangedBackgroundIsPresentedThenTheLoopIdles) {
     EXPECT_EQ(quietPasses, 20);
 }
 
+// Start-up draws what the user sees as soon as the 3D screen is shown, not blindly over many
+// passes: the first picture (presented once more, as a new window's first swap may be dropped)
+// shows the model, and then the loop presents nothing until something changes.
+TEST_F(ProgramTest, StartUpPresentsTheModelOnceTheScreenIsShownThenIdles) {
+    ASSERT_TRUE(StartUp());
+    EXPECT_TRUE(RunPassesUntilPresentedAfter(0));
+    for (int pass = 0; pass < 40; ++pass) RunOnePass();
+    EXPECT_LE(dxPresentedFrames(PreviewScreen), 4) << "no redraws without a change";
+    int w = GetWindowWidth(PreviewScreen), h = GetWindowHeight(PreviewScreen);
+    int lit = 0;
+    for (int y = h / 4; y < 3 * h / 4; y += 4)
+        lit += dxReadPixel(PreviewScreen, w / 2, y) != 0 ? 1 : 0;
+    EXPECT_GT(lit, 0) << "the model is in the presented frame";
+}
+
 TEST_F(ProgramTest, CancelInTheQuitQuestionKeepsTheProgramRunning) {
     ASSERT_TRUE(StartUp());
     RunOnePass();
