@@ -68,6 +68,13 @@ void SetTemplateItems(bool shown) {
                 shown);
 }
 
+// A modal dialog, then the front view and the side profile redrawn and the 3D model rebuilt,
+// whether the dialog was left with OK or not.
+void ShowModalThenRepaint(DialogRecord& dialog) {
+    ShowModalDialog(dialog, nullptr);
+    RepaintFrontAndSide();
+}
+
 struct CommandEntry {
     int id;
     void (*run)();
@@ -138,6 +145,20 @@ const CommandEntry Commands[] = {
     {CmdShowWireframe, [] { dxSetObjectFill(ModelMesh, FillWireframe); }},
     {CmdShowPoints, [] { dxSetObjectFill(ModelMesh, FillPoints); }},
     {CmdAdjustLight, [] { ShowModelessDialog(LightControlsDialog, &MainWindow); }},
+    {CmdNumberOfBlocks, [] { ShowModelessDialog(BlockCountDialog, &MainWindow); }},
+    {CmdProfileSmoothness, [] { ShowModelessDialog(ProfileSmoothnessDialog, &MainWindow); }},
+    {CmdWallThickness, [] { ShowModelessDialog(WallThicknessDialog, &MainWindow); }},
+    {CmdSetGrowShrinkScale, [] { ShowModalDialog(ScaleDialog, nullptr); }},
+    {CmdSetFeatureSize, [] { ShowModalDialog(FeatureSizeDialog, nullptr); }},
+    {CmdSetDrillSize,
+     [] {
+         RenderFrame();
+         ShowModalDialog(DrillSizeDialog, nullptr);
+     }},
+    // These three change what the Front View draws, so it is redrawn before the common refresh.
+    {CmdSetWoodSize, [] { ShowModalThenRepaint(WoodSizeDialog); }},
+    {CmdMoveTemplateLocation, [] { ShowModalThenRepaint(TemplateLocationDialog); }},
+    {CmdSetColors, [] { ShowModalThenRepaint(ColorsDialog); }},
     {CmdShowHelp, ShowHelpBox},
     {CmdShowAbout, ShowAboutBox},
 };

@@ -5,8 +5,10 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 #include <filesystem>
@@ -166,4 +168,46 @@ void PumpFor(int milliseconds) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
         QTest::qWait(5);
     }
+}
+
+namespace {
+void PollUntilShown(DialogRecord* dialog, std::function<void()> action, std::shared_ptr<bool> ran,
+                    int triesLeft) {
+    if (IsDialogShown(*dialog)) {
+        *ran = true;
+        action();
+        return;
+    }
+    if (triesLeft > 0) {
+        QTimer::singleShot(5, [=] { PollUntilShown(dialog, action, ran, triesLeft - 1); });
+    }
+}
+}  // namespace
+
+std::shared_ptr<bool> WhenShown(DialogRecord& dialog, std::function<void()> action) {
+    auto ran = std::make_shared<bool>(false);
+    // About two seconds of polling, then it gives up so that a test fails rather than hangs.
+    PollUntilShown(&dialog, std::move(action), ran, 400);
+    return ran;
+}
+
+namespace {
+QAction* FindMenuAction(const QList<QAction*>& actions, int id) {
+    for (QAction* action : actions) {
+        if (QMenu* menu = action->menu()) {
+            if (QAction* found = FindMenuAction(menu->actions(), id)) return found;
+        } else if (action->data().isValid() && action->data().toInt() == id) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool PickMenuBarItem(WindowRecord& window, int id) {
+    if (!window.impl || !window.impl->menuBar) return false;
+    QAction* action = FindMenuAction(window.impl->menuBar->actions(), id);
+    if (!action) return false;
+    action->trigger();
+    return true;
 }

@@ -2,6 +2,8 @@
 // the built program folder's images into a test folder.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,3 +39,10 @@ void SetApplicationActive(bool active);
 void CopyProgramImages(const std::string& folder);
 // Lets the toolkit deliver what is queued for a while (milliseconds).
 void PumpFor(int milliseconds);
+// Picks the item with that id from the window's menu bar, as a click on it would; false when
+// the bar has no such item.
+bool PickMenuBarItem(WindowRecord& window, int id);
+// Runs an action once the dialog is shown, from whichever event loop then runs (a modal
+// dialog's own); a command may render and dispatch messages before it shows the dialog. The
+// flag it returns tells whether the action ran.
+std::shared_ptr<bool> WhenShown(DialogRecord& dialog, std::function<void()> action);

@@ -240,7 +240,7 @@ TEST_F(PreviewProgramTest, SpaceOnTheScreenMakesANewDesignAndShowsIt) {
 
 TEST_F(PreviewProgramTest, LightControlsChangeThePictureWhileTheLoopRenders) {
     BuildCylinderModel();
-    CreateLightControlsDialog();
+    CreateDialogFromLayout(LightControlsDialog, LightControlsLayout);
     for (int i = 0; i < 3; ++i) RunOnePass();
     int cx = GetWindowWidth(PreviewScreen) / 2, cy = GetWindowHeight(PreviewScreen) / 2;
     uint32_t before = dxReadPixel(PreviewScreen, cx, cy);
