@@ -3,7 +3,6 @@
 // Each shows its values when it opens and stores them, checked, on OK.
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <iterator>
 
 #include "app/dialogs.h"
