@@ -7,7 +7,7 @@ ASAN := build/asan
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps check release asan fuzz bench clean
+.PHONY: run test deps check release asan fuzz soak bench clean
 
 deps:
 	@tools/install-deps
@@ -43,6 +43,11 @@ test: deps
 fuzz: deps $(FUZZ)/build.ninja
 	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_design fuzz_undo fuzz_settings
 	tools/run-fuzz $(FUZZ) $(FUZZ_SECONDS)
+
+# The soak on the sanitizer build: ACTIONS seeded random user actions (SEED=N replays a run).
+ACTIONS ?= 100000
+soak: asan
+	tools/run-soak $(ASAN) $(ACTIONS) $(SEED)
 
 bench: release
 	tools/run-bench $(RELEASE)

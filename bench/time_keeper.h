@@ -1,8 +1,10 @@
 // A console reporter that also keeps each benchmark's time per iteration (real or processor
-// time), so a benchmark program can print its figures beside their bounds after the table.
+// time), so a benchmark program can print its figures beside their bounds after the table. It
+// writes colours only to a terminal.
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <map>
 #include <string>
@@ -11,7 +13,10 @@
 class TimeKeepingReporter : public benchmark::ConsoleReporter {
    public:
     enum Clock { RealTime, ProcessorTime };
-    explicit TimeKeepingReporter(Clock clock = RealTime) : clock_(clock) {}
+    // Colours only on a terminal: a log or a pipe gets plain text.
+    explicit TimeKeepingReporter(Clock clock = RealTime)
+        : benchmark::ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular),
+          clock_(clock) {}
     // A benchmark run several times is kept by the median of its runs (steadier on a shared
     // machine than any single run); one run once is kept as it is.
     void ReportRuns(const std::vector<Run>& runs) override {
