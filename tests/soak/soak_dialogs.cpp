@@ -6,13 +6,32 @@
 #include <vector>
 
 #include "app/app.h"
+#include "generation/generation.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
 
 namespace {
 
 // Every dialog record the program builds.
-std::vector<DialogRecord*> ProgramDialogs() { return {&DotLocationDialog, &LightControlsDialog}; }
+std::vector<DialogRecord*> ProgramDialogs() {
+    return {&ScaleDialog,
+            &FeatureSizeDialog,
+            &WoodSizeDialog,
+            &TemplateLocationDialog,
+            &DotLocationDialog,
+            &DrillSizeDialog,
+            &LightControlsDialog,
+            &WallThicknessDialog,
+            &ProfileSmoothnessDialog,
+            &BlockCountDialog,
+            &ColorsDialog};
+}
+
+// Passes of an event loop the answers wait for a dialog to show: a command may render and
+// dispatch messages before it opens its dialog (Set Drill Size renders a frame first). Answers
+// still waiting when the next ones are armed give up, so a dialog gets one set of answers.
+constexpr int PassesToWaitForADialog = 20;
+int Arming = 0;
 
 const char* const TypedValues[] = {"0.5",  "1",   "2",     "12", "25",         "-3",
                                    "0",    "1e9", "abc",   "",   " 7.25",      "100000",
@@ -77,13 +96,25 @@ void AnswerShown(std::mt19937& rng, void (*note)(const std::string&), int round)
     }
 }
 
-}  // namespace
-
-void ArmDialogAnswers(uint32_t seed, void (*note)(const std::string&)) {
-    QTimer::singleShot(0, [seed, note] {
+void AnswerOnceShown(uint32_t seed, void (*note)(const std::string&), int passesLeft) {
+    QTimer::singleShot(0, [seed, note, passesLeft, arming = Arming] {
+        if (arming != Arming) return;
+        bool shown = false;
+        for (DialogRecord* dialog : ProgramDialogs()) shown |= IsDialogShown(*dialog);
+        if (!shown && passesLeft > 0) {
+            AnswerOnceShown(seed, note, passesLeft - 1);
+            return;
+        }
         std::mt19937 rng(seed);
         AnswerShown(rng, note, 0);
     });
+}
+
+}  // namespace
+
+void ArmDialogAnswers(uint32_t seed, void (*note)(const std::string&)) {
+    ++Arming;
+    AnswerOnceShown(seed, note, PassesToWaitForADialog);
 }
 
 void CloseDialogsLeftOpen(void (*note)(const std::string&)) {
