@@ -5,7 +5,8 @@
 // and the program are checked; a failure prints the seed and the numbered actions that led to it,
 // and running again with that seed replays them.
 //
-// Usage: spindora_soak [--actions N] [--seed S]   (without --seed the clock gives one, printed)
+// Usage: spindora_soak [--actions N] [--seed S] [--print]
+// Without --seed the clock gives one, printed; --print lists every action as it is made.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -46,6 +47,7 @@ int64_t ActionNumber = 0;
 std::deque<std::string> Log;  // the numbered actions, the last LogKept of them
 constexpr size_t LogKept = 400;
 uint32_t Seed = 0;
+bool PrintEveryAction = false;
 std::string Folder;
 
 int Below(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(Rng); }
@@ -53,6 +55,7 @@ bool Chance(int percent) { return Below(100) < percent; }
 
 void Note(const std::string& text) {
     Log.push_back(std::to_string(ActionNumber) + ": " + text);
+    if (PrintEveryAction) std::printf("%s\n", Log.back().c_str());
     if (Log.size() > LogKept) Log.pop_front();
 }
 
@@ -486,10 +489,12 @@ long ResidentKilobytes() {
 int main(int argc, char** argv) {
     long long actions = 2000;
     bool seeded = false;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--actions") == 0) actions = std::atoll(argv[i + 1]);
-        if (std::strcmp(argv[i], "--seed") == 0) {
-            Seed = uint32_t(std::strtoul(argv[i + 1], nullptr, 10));
+    for (int i = 1; i < argc; ++i) {
+        bool valued = i + 1 < argc;
+        if (std::strcmp(argv[i], "--print") == 0) PrintEveryAction = true;
+        if (valued && std::strcmp(argv[i], "--actions") == 0) actions = std::atoll(argv[++i]);
+        if (valued && std::strcmp(argv[i], "--seed") == 0) {
+            Seed = uint32_t(std::strtoul(argv[++i], nullptr, 10));
             seeded = true;
         }
     }
@@ -503,12 +508,12 @@ int main(int argc, char** argv) {
     Folder = folder.path;
     CopyProgramImages(folder.path);
     ResetProgramState();
+    // The program's own random designs follow the soak's seed, so a seed replays them too.
+    SeedRandom(Seed);
     if (!StartUp()) {
         std::fprintf(stderr, "soak: the program could not start (no 3D screen)\n");
         return 2;
     }
-    // The program's own random designs follow the soak's seed, so a seed replays them too.
-    SeedRandom(Seed);
     for (int pass = 0; pass < 5; ++pass) RunOnePass();
     CheckDesign();
 
