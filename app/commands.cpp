@@ -75,6 +75,12 @@ void ShowModalThenRepaint(DialogRecord& dialog) {
     RepaintFrontAndSide();
 }
 
+// Copy Block from the menu or Ctrl+C: the clipboard is filled, so both paste items can be used.
+void CopySelectedBlock() {
+    CopyBlock(SelectedBlockInUse());
+    EnableItems({CmdPasteBlockAbove, CmdPasteBlockBelow}, true);
+}
+
 struct CommandEntry {
     int id;
     void (*run)();
@@ -133,7 +139,26 @@ const CommandEntry Commands[] = {
          MakeTemplateFromDesign();
          SetTemplateItems(true);
      }},
-    {CmdRandomizeBlock, [] { RandomizeBlock(ViewSide, SideRight, 1, SelectedBlock); }},
+    {CmdRandomizeBlock, [] { RandomizeBlock(ViewSide, SideRight, 1, SelectedBlockInUse()); }},
+    {CmdCopyBlock, CopySelectedBlock},
+    {CmdNewCylinder,
+     [] {
+         NewCylinder();
+         StraightenDotsInColumns(0);
+     }},
+    {CmdStraightenVerticalTop, [] { StraightenSidesInColumns(1); }},
+    {CmdStraightenVerticalBottom, [] { StraightenSidesInColumns(0); }},
+    {CmdStraightenBetweenSquares, StraightenSidesBetweenInColumns},
+    {CmdHollowModel, [] { HollowModel(WallThicknessInDesignUnits(WallThickness)); }},
+    {CmdDrillTop, DrillTop},
+    {CmdDrillBottom, DrillBottom},
+    {CmdDrillThrough, DrillThrough},
+    {CmdDishTop, DishTop},
+    {CmdDishBottom, DishBottom},
+    {CmdStepDishTop, StepDishTop},
+    {CmdStepDishBottom, StepDishBottom},
+    {CmdComplexEndFaceTop, [] { ToggleComplexEndFace(1); }},
+    {CmdComplexEndFaceBottom, [] { ToggleComplexEndFace(0); }},
     {CmdGrowHeight, [] { ScaleDesign(1, 1, GrowShrinkFactor); }},
     {CmdGrowWidth, [] { ScaleDesign(0, 1, GrowShrinkFactor); }},
     {CmdGrowBoth, [] { ScaleDesign(2, 1, GrowShrinkFactor); }},
@@ -171,12 +196,27 @@ struct ShortcutEntry {
 
 const ShortcutEntry Shortcuts[] = {
     {'P', [] { SavePreviewBitmap(); }, nullptr},
-    {'V', nullptr, [] { AlignVerticalArmed = 1; }},
+    {'C', CopySelectedBlock, nullptr},
+    {'V', [] { RunSelectedBlockCommand(CmdPasteBlockAbove); }, [] { AlignVerticalArmed = 1; }},
+    // Cut: the paste items keep their state.
+    {'X',
+     [] {
+         int32_t block = SelectedBlockInUse();
+         CopyBlock(block);
+         DeleteBlock(block);
+     },
+     nullptr},
     {'Z', [] { Undo(); }, nullptr},
     {'Y', [] { Redo(); }, nullptr},
+    {'U', nullptr, [] { RunSelectedBlockCommand(CmdMoveBlockUp); }},
+    {'W', nullptr, [] { RunSelectedBlockCommand(CmdMoveBlockDown); }},
     {'N', nullptr, [] { NewDesign(); }},
     {'Q', nullptr, [] { SaveExampleBitmap(); }},
     {'F', nullptr, FlipDesign},
+    {'S', nullptr, [] { RunSelectedBlockCommand(CmdStraightenDots); }},
+    // As "Vertical with Bottom Square".
+    {'I', nullptr, [] { StraightenSidesInColumns(0); }},
+    {'L', nullptr, [] { RunSelectedBlockCommand(CmdLevelDots); }},
     {'H', nullptr, [] { AlignHorizontalArmed = 1; }},
     {'D', nullptr, [] { AlignTangentArmed = 1; }},
 };
@@ -184,6 +224,7 @@ const ShortcutEntry Shortcuts[] = {
 }  // namespace
 
 void RunMenuCommand(int id) {
+    if (RunSelectedBlockCommand(id)) return;
     if (const CommandEntry* command = FindRow(Commands, id)) command->run();
 }
 

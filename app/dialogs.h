@@ -3,6 +3,8 @@
 // every dialog at start-up.
 #pragma once
 
+#include <cstdint>
+
 #include "model/records.h"
 #include "platform/toolkit.h"
 
@@ -94,6 +96,8 @@ extern const DialogLayout WallThicknessLayout;
 constexpr int WallThicknessBox = 361, WallThicknessOkButton = 364, WallThicknessCancelButton = 365;
 // Shows the wall in user units; OK stores a value above 0 and below 40 that gives a wall.
 int WallThicknessDialogProc();
+// The wall Hollow Model cuts, in design units, for a thickness as WallThickness holds it.
+int32_t WallThicknessInDesignUnits(int32_t thickness);
 
 // ---- Set Colors (modal) -------------------------------------------------------------------------
 

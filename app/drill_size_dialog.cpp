@@ -49,7 +49,8 @@ void ChooseDrill(int id) {
 }
 
 void DrillAsChosen() {
-    // TEMP-DRILL: DrillBottom() for 1, DrillTop() for 2, once the block operations have them.
+    if (DrillChoice == 1) DrillBottom();
+    if (DrillChoice == 2) DrillTop();
     DrillChoice = 0;
 }
 

@@ -128,18 +128,13 @@ void ShowWallThickness() {
     ShowNumber(WallThicknessDialog, WallThicknessBox, float(WallThickness) / Ppi());
 }
 
-// The wall Hollow Model cuts, in design units, for a stored thickness.
-int32_t WallInDesignUnits(int32_t thickness) {
-    return MetricUnits ? RoundHalfEven(float(thickness) / CentimetresPerInch) : thickness;
-}
-
 // Values from above 0 to below 40 are taken, unless they are so thin that the hollow's wall would
 // come out as no design unit at all; anything else keeps the old thickness.
 void StoreWallThickness() {
     double v = ReadNumber(WallThicknessDialog, WallThicknessBox);
     if (!(v > 0 && v < 40)) return;
     int32_t thickness = RoundHalfEven(static_cast<float>(v) * Ppi());
-    if (WallInDesignUnits(thickness) >= 1) WallThickness = thickness;
+    if (WallThicknessInDesignUnits(thickness) >= 1) WallThickness = thickness;
 }
 
 const ValueDialog ScaleValues = {&ScaleDialog, ScaleOkButton, ScaleCancelButton, ShowScale,
@@ -188,6 +183,11 @@ const DialogLayout WallThicknessLayout = {"Wall Thickness",
                                           WallThicknessDialogProc,
                                           WallThicknessControls,
                                           int(std::size(WallThicknessControls))};
+
+// While metric the thickness is held in eightieths of a centimetre.
+int32_t WallThicknessInDesignUnits(int32_t thickness) {
+    return MetricUnits ? RoundHalfEven(float(thickness) / CentimetresPerInch) : thickness;
+}
 
 int ScaleDialogProc() { return HandleValueDialog(ScaleValues); }
 int FeatureSizeDialogProc() { return HandleValueDialog(FeatureSizeValues); }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int BlockMenuFlat = 51;
-
 const MenuLine BlockMenuLines[] = {
     {Item, "New Design", CmdNewDesign},
     {Item, "Flip", CmdFlipDesign},
@@ -39,7 +37,7 @@ const MenuLine BlockMenuLines[] = {
     {SubMenu, "Convert Selected Block To...", 0},
     {Item, "Bead", CmdConvertBlockToBead},
     {Item, "Cove", CmdConvertBlockToCove},
-    {Item, "Flat", BlockMenuFlat},
+    {Item, "Flat", CmdConvertBlockToFlat},
     {EndSubMenu, "", 0},
     {SubMenu, "Move Selected Block...", 0},
     {Item, "Up", CmdMoveBlockUp},
@@ -55,11 +53,12 @@ struct BlockCommand {
     void (*run)();
 };
 
-// The picks whose commands exist; any other pick only repaints and rebuilds.
+// The picks that are not commands on the selected block (inserts, converts, moves, straighten,
+// delete: those the block commands' own table runs); any other pick only repaints and rebuilds.
 const BlockCommand BlockCommands[] = {
     {CmdNewDesign, [] { NewDesignForView(ViewSide); }},
     {CmdFlipDesign, FlipDesign},
-    {CmdRandomizeBlock, [] { RandomizeBlock(ViewSide, SideRight, 1, SelectedBlock); }},
+    {CmdRandomizeBlock, [] { RandomizeBlock(ViewSide, SideRight, 1, SelectedBlockInUse()); }},
 };
 
 }  // namespace
@@ -71,5 +70,6 @@ void ShowBlockMenu(int32_t x, int32_t y) {
 }
 
 void RunBlockMenuCommand(int32_t id) {
+    if (RunSelectedBlockCommand(id)) return;
     if (const BlockCommand* command = FindRow(BlockCommands, id)) command->run();
 }

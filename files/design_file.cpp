@@ -128,6 +128,7 @@ void OpenDesign() {
     if (!DesignPath.empty() && OpenFile(file, DesignPath, FileRead)) {
         version = ReadDesignFile(file);
         CloseFile(file);
+        ClearEndFaces();
     }
     ResetLoadedCrossSection(version == 1 ? LoadDesignVersion1 : LoadDesignOther);
     CenterHole = 0;

@@ -57,3 +57,21 @@ void Redo();
 void ReadUndoSnapshotItems(TextFile& file);
 // Reloads the design from the slot UndoIndex names, then repaints and rebuilds.
 void ReadUndoSnapshot();
+
+// ---- Edit tail ----------------------------------------------------------------------------------
+
+// Which profile a block command repaints first.
+enum PaintOrder : int32_t { SideProfileFirst = 0, FrontViewFirst = 1 };
+// Whether a block command ends with an undo snapshot.
+enum SnapshotChoice : int32_t { NoSnapshot = 0, WithSnapshot = 1 };
+// The end of every block command that changed the design: both profiles repainted in that order,
+// the 3D model rebuilt, then an undo snapshot when asked for.
+void FinishBlockEdit(PaintOrder order, SnapshotChoice snapshot);
+
+// ---- End faces of a replaced design -------------------------------------------------------------
+
+// A design read back from a snapshot need not hold the faces the Complex End Faces items added:
+// they are forgotten, so switching an item off removes no block.
+void ForgetEndFaces();
+// A new or opened design has no end faces: they are forgotten and both items unchecked.
+void ClearEndFaces();

@@ -57,6 +57,7 @@ void ReadUndoSnapshot() {
         CloseFile(file);
     }
     ResetLoadedCrossSection(LoadUndo);
+    ForgetEndFaces();
     // The same redraw and rebuild as after a menu pick.
     CommonRefresh();
 }

@@ -125,6 +125,7 @@ void RandomizeBlock(int32_t view, int32_t side, int32_t sign, int32_t block) {
 
 void NewDesign() {
     CenterHole = 0;
+    ClearEndFaces();
     GenerateRandomDesign(ViewSide, SideRight, 1);
     CopySideProfileToOthers();
     DrawProfileView(SideViewWindow, ViewSide);

@@ -40,6 +40,10 @@ struct ProgramState {
     int32_t CenterHole = 0;
     int32_t ComplexEndTop = 0;
     int32_t ComplexEndBottom = 0;
+    // The records of the faces those toggles added, following their blocks through the edits;
+    // -1 when no face was added or the design was replaced since.
+    int32_t EndFaceTopBlock = -1;
+    int32_t EndFaceBottomBlock = -1;
     std::string DesignPath;
 
     // ---- Curves -----------------------------------------------------------------------------
@@ -182,6 +186,8 @@ inline constexpr auto& PetalCount = State.PetalCount;
 inline constexpr auto& CenterHole = State.CenterHole;
 inline constexpr auto& ComplexEndTop = State.ComplexEndTop;
 inline constexpr auto& ComplexEndBottom = State.ComplexEndBottom;
+inline constexpr auto& EndFaceTopBlock = State.EndFaceTopBlock;
+inline constexpr auto& EndFaceBottomBlock = State.EndFaceBottomBlock;
 inline constexpr auto& DesignPath = State.DesignPath;
 
 inline constexpr auto& OutlinePoints = State.OutlinePoints;

@@ -30,6 +30,7 @@ enum MenuCommand : int {
     CmdRandomizeBlock = 48,
     CmdConvertBlockToBead = 49,
     CmdConvertBlockToCove = 50,
+    CmdConvertBlockToFlat = 51,  // the Front View's pop-up menu only
     CmdSetColors = 52,
     CmdSetDrillSize = 53,
     CmdMoveBlockUp = 54,

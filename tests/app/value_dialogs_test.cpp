@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "model/design.h"
 #include "model/state.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
@@ -254,6 +255,37 @@ TEST_F(ValueDialogTest, DrillChoiceStartsAtNeitherEachTime) {
     EXPECT_TRUE(neitherShown);
     EXPECT_EQ(DrillChoice, 0);
     EXPECT_EQ(BlockCount, blocks);
+}
+
+TEST_F(ValueDialogTest, DrillSizeOkDrillsTheChosenEndWithTheSizesJustEntered) {
+    struct Case {
+        int radio;
+        int block, dot;  // a dot of the hole's wall, after the drilling
+        DotPoint expected;
+    } cases[] = {
+        // Radius 0.75 × 80 / 2 = 30 and levels of 2 × 80 / 4 = 40: the wall ends 160 below the
+        // top (at 0), or 160 above the bottom.
+        {DrillTopRadio, 3, 4, {30, 0}},
+        {DrillBottomRadio, 0, 0, {30, -160}},
+    };
+    for (const Case& c : cases) {
+        BlockCount = 2;
+        for (int b = 0; b < 2; ++b)
+            for (int d = 0; d <= 4; ++d) SetDotCopies(b, d, 60, -80.0f * b - 20.0f * d);
+        auto ran = WhenShown(DrillSizeDialog, [&c] {
+            TypeIntoControl(DrillSizeDialog, DrillDiameterBox, "0.75");
+            TypeIntoControl(DrillSizeDialog, DrillDepthBox, "2");
+            ClickControl(DrillSizeDialog, c.radio);
+            ClickControl(DrillSizeDialog, DrillSizeOkButton);
+        });
+        RunMenuCommand(CmdSetDrillSize);
+        ASSERT_TRUE(*ran);
+        EXPECT_EQ(BlockCount, 4) << c.radio;
+        const DotPoint& p = DesignBlocks[c.block].dots[c.dot][SideRight][ViewFront];
+        EXPECT_FLOAT_EQ(p.x, c.expected.x) << c.radio;
+        EXPECT_FLOAT_EQ(p.y, c.expected.y) << c.radio;
+        EXPECT_EQ(DrillChoice, 0);
+    }
 }
 
 }  // namespace

@@ -111,15 +111,45 @@ std::vector<std::string> ShownPopupMenuItems() {
 }
 
 void PickShownPopupMenuItem(const std::string& caption) {
-    QMenu* menu = ShownPopupMenu();
-    if (!menu) return;
-    for (QAction* action : menu->actions())
-        if (!caption.empty() && action->text().toStdString() == caption && !action->menu()) {
-            menu->setActiveAction(action);
+    QMenu* top = ShownPopupMenu();
+    if (!top) return;
+    // "Insert>Bead>Above" opens the submenus on the way, as the arrow keys would.
+    QMenu* menu = top;
+    std::string rest = caption;
+    while (!rest.empty()) {
+        size_t cut = rest.find('>');
+        std::string step = rest.substr(0, cut);
+        bool last = cut == std::string::npos;
+        QAction* found = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().toStdString() == step && (action->menu() == nullptr) == last)
+                found = action;
+        if (!found) break;
+        menu->setActiveAction(found);
+        if (last) {
             QTest::keyClick(menu, Qt::Key_Return);
             return;
         }
-    menu->close();
+        QTest::keyClick(menu, Qt::Key_Right);
+        menu = found->menu();
+        rest = rest.substr(cut + 1);
+    }
+    top->close();
+}
+
+void PickMenuItem(WindowRecord& window, int id) {
+    Message m;
+    m.id = MenuPick;
+    m.menuId = id;
+    SendMessageTo(window, m);
+}
+
+void SendKeyDown(WindowRecord& window, int virtualKey) {
+    Message m;
+    m.id = MsgKeyDown;
+    m.keyCode = virtualKey;
+    m.wParam = uint32_t(virtualKey);
+    SendMessageTo(window, m);
 }
 
 void PressKey(WindowRecord& window, int qtKey, int qtModifiers, const std::string& text) {

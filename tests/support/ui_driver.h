@@ -28,8 +28,13 @@ void WheelAt(WindowRecord& window, int x, int y, bool towardUser);
 // The pop-up menu being shown: its items as "caption", submenus as "caption>" followed by
 // their items and "<"; separators as "-". Empty when no pop-up menu is shown.
 std::vector<std::string> ShownPopupMenuItems();
-// Picks a top-level item of the shown pop-up menu as the keyboard would; "" closes the menu.
+// Picks an item of the shown pop-up menu as the keyboard would: a top-level caption, or a path
+// through submenus ("Insert>Bead>Above"); "" or a caption not shown closes the menu.
 void PickShownPopupMenuItem(const std::string& caption);
+// Delivers a menu pick of that id to a window's handler, as choosing the item does.
+void PickMenuItem(WindowRecord& window, int id);
+// Delivers a key-down message (virtual-key code) to a window's handler.
+void SendKeyDown(WindowRecord& window, int virtualKey);
 // Types a key into a window (Qt key code, optional Qt modifiers).
 void PressKey(WindowRecord& window, int qtKey, int qtModifiers = 0, const std::string& text = "");
 void ReleaseKey(WindowRecord& window, int qtKey, int qtModifiers = 0);

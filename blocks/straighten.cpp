@@ -1,0 +1,91 @@
+// Tidying the profile one column at a time: a block's middle dots onto the line between its ends,
+// the whole side vertical or a straight taper, a block levelled flat; and the menu commands that
+// run each once per profile column.
+#include "blocks/blocks.h"
+#include "files/files.h"
+#include "model/state.h"
+
+namespace {
+
+bool IsProfileColumn(int32_t side, int32_t view) {
+    return (side == SideLeft || side == SideRight) && (view == ViewFront || view == ViewSide);
+}
+
+DotPoint& ColumnDot(int32_t block, int32_t dot, int32_t side, int32_t view) {
+    return DesignBlocks[block].dots[dot][side][view];
+}
+
+// Every profile dot of the design in one column.
+template <typename Change>
+void ForEveryDot(int32_t side, int32_t view, Change change) {
+    for (int32_t b = 0; b < BlockCount && b < BlockSlots; ++b)
+        for (int32_t d = 0; d <= 4; ++d) change(ColumnDot(b, d, side, view));
+}
+
+void EndColumnEdit() { FinishBlockEdit(FrontViewFirst, WithSnapshot); }
+
+template <typename ColumnOperation>
+void InEveryColumn(ColumnOperation operation) {
+    for (const ProfileColumn& c : ProfileColumns) operation(c.side, c.view);
+}
+
+}  // namespace
+
+void StraightenDots(int32_t block, int32_t side, int32_t view, int32_t) {
+    if (!IsBlockInUse(block) || !IsProfileColumn(side, view)) return;
+    DotPoint p0 = ColumnDot(block, 0, side, view), p4 = ColumnDot(block, 4, side, view);
+    for (int32_t i = 1; i <= 3; ++i) {
+        float k = static_cast<float>(i);
+        ColumnDot(block, i, side, view) = {p0.x + (p4.x - p0.x) * k / 4.0f,
+                                           p0.y + (p4.y - p0.y) * k / 4.0f};
+    }
+    EndColumnEdit();
+}
+
+void StraightenSides(int32_t side, int32_t view, int32_t factor, int32_t fromTop) {
+    if (BlockCount < 1 || !IsProfileColumn(side, view)) return;
+    const DotPoint& end =
+        fromTop == 1 ? ColumnDot(BlockCount - 1, 4, side, view) : ColumnDot(0, 0, side, view);
+    float x = end.x * static_cast<float>(factor);
+    ForEveryDot(side, view, [x](DotPoint& p) { p.x = x; });
+    EndColumnEdit();
+}
+
+void StraightenSidesBetween(int32_t side, int32_t view, int32_t factor) {
+    if (BlockCount < 1 || !IsProfileColumn(side, view)) return;
+    DotPoint bottom = ColumnDot(0, 0, side, view);
+    DotPoint top = ColumnDot(BlockCount - 1, 4, side, view);
+    // Two ends at one height have no line between them; the column stays as it is.
+    if (bottom.y == top.y) return;
+    float f = static_cast<float>(factor);
+    ForEveryDot(side, view, [&](DotPoint& p) {
+        p.x = (bottom.x + (p.y - bottom.y) * (bottom.x - top.x) / (bottom.y - top.y)) * f;
+    });
+    EndColumnEdit();
+}
+
+void LevelDots(int32_t block, int32_t side, int32_t view, int32_t) {
+    if (!IsBlockInUse(block) || !IsProfileColumn(side, view)) return;
+    float y = ColumnDot(block, 0, side, view).y;
+    for (int32_t d = 1; d <= 4; ++d) ColumnDot(block, d, side, view).y = y;
+    // The block above stretches down to the levelled top.
+    if (block < BlockCount - 1) ColumnDot(block + 1, 0, side, view).y = y;
+    EndColumnEdit();
+}
+
+void StraightenDotsInColumns(int32_t block) {
+    InEveryColumn([block](int32_t side, int32_t view) { StraightenDots(block, side, view, 1); });
+}
+
+void LevelDotsInColumns(int32_t block) {
+    InEveryColumn([block](int32_t side, int32_t view) { LevelDots(block, side, view, 1); });
+}
+
+void StraightenSidesInColumns(int32_t fromTop) {
+    InEveryColumn(
+        [fromTop](int32_t side, int32_t view) { StraightenSides(side, view, 1, fromTop); });
+}
+
+void StraightenSidesBetweenInColumns() {
+    InEveryColumn([](int32_t side, int32_t view) { StraightenSidesBetween(side, view, 1); });
+}
