@@ -1,7 +1,13 @@
 # The two commands of the README: `make run` starts Spindora, `make test` runs the whole suite.
 # Both install missing Debian packages first and build what is out of date.
+#
+# `make run` installs the program into PREFIX (the program in PREFIX/bin, the pictures it only
+# reads in PREFIX/share/spindora) and starts it from there. The user's designs, patterns, undo
+# snapshots and settings live in the per-user folder ~/.local/share/spindora (XDG_DATA_HOME),
+# which the install never writes and no target here removes; `make clean` removes build/ only.
 
 JOBS ?= $(shell nproc)
+PREFIX ?= $(HOME)/.local
 RELEASE := build/release
 ASAN := build/asan
 FUZZ := build/fuzz
@@ -31,8 +37,11 @@ release: deps $(RELEASE)/build.ninja
 asan: deps $(ASAN)/build.ninja
 	cmake --build $(ASAN) -j $(JOBS)
 
-run: release
-	$(RELEASE)/bin/spindora
+# Only the program and its pictures: the tests and benchmarks are left to `make test`.
+run: deps $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target spindora program_assets
+	@cmake --install $(RELEASE) --prefix "$(PREFIX)" >/dev/null
+	@"$(PREFIX)/bin/spindora"
 
 # The layout and the tiers are checked before anything is built.
 test: deps

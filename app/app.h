@@ -68,6 +68,10 @@ int FrontViewFrameProc();
 // The Front View canvas: selecting, dragging, panning, zooming, the pop-up menu, the shortcuts.
 int FrontViewCanvasProc();
 
+// The one line printed when there is no display to open the windows on.
+inline constexpr const char* NoDisplayMessage =
+    "Spindora needs a graphical display (X11 or Wayland); DISPLAY is not set";
+
 // The quit question's text and caption.
 extern const char* const QuitQuestion;
 extern const char* const QuitCaption;

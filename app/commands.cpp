@@ -14,6 +14,7 @@
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
+#include "printing/printing.h"
 #include "views/views.h"
 #include "windows/menu_ids.h"
 #include "windows/windows.h"
@@ -115,6 +116,7 @@ const CommandEntry Commands[] = {
      [] {
          RenderFrame();
          SavePreviewBitmap();
+         PrintDesign();
      }},
     {CmdQuit, [] { ConfirmQuit(); }},
     {CmdUndo, [] { Undo(); }},
@@ -195,7 +197,12 @@ struct ShortcutEntry {
 };
 
 const ShortcutEntry Shortcuts[] = {
-    {'P', [] { SavePreviewBitmap(); }, nullptr},
+    {'P',
+     [] {
+         SavePreviewBitmap();
+         PrintDesign();
+     },
+     nullptr},
     {'C', CopySelectedBlock, nullptr},
     {'V', [] { RunSelectedBlockCommand(CmdPasteBlockAbove); }, [] { AlignVerticalArmed = 1; }},
     // Cut: the paste items keep their state.

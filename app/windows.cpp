@@ -12,7 +12,7 @@ namespace {
 
 // A tool bar along the top of its frame, one push button per row of its table.
 void BuildToolBar(ToolBarRecord& toolBar, WindowRecord& frame, int id, const ToolBarTable& table) {
-    ImageHandle strip = LoadImageFile(GetStartPath() + table.strip, true);
+    ImageHandle strip = LoadImageFile(GetProgramFilesPath() + table.strip, true);
     int ids[16];
     for (int i = 0; i < table.count; ++i) ids[i] = table.buttons[i].id;
     CreateToolBar(toolBar, frame, id, strip, ids, table.count);

@@ -1,6 +1,8 @@
 // Tidying the profile one column at a time: a block's middle dots onto the line between its ends,
 // the whole side vertical or a straight taper, a block levelled flat; and the menu commands that
 // run each once per profile column.
+#include <algorithm>
+
 #include "blocks/blocks.h"
 #include "files/files.h"
 #include "model/state.h"
@@ -22,7 +24,25 @@ void ForEveryDot(int32_t side, int32_t view, Change change) {
         for (int32_t d = 0; d <= 4; ++d) change(ColumnDot(b, d, side, view));
 }
 
-void EndColumnEdit() { FinishBlockEdit(FrontViewFirst, WithSnapshot); }
+// Each column command works on one column from that column's own dots, and repaints and writes
+// a snapshot after every column. So that no repaint and no snapshot ever holds a design whose
+// four copies disagree (a 3D model unlike the Front View after an undo), the column just done is
+// copied into the other three, left x mirrored, before the repaint.
+void CopyColumnToOthers(int32_t side, int32_t view, int32_t firstBlock, int32_t lastBlock) {
+    for (int32_t b = std::max(firstBlock, 0); b <= lastBlock && b < BlockSlots; ++b)
+        for (int32_t d = 0; d <= 4; ++d) {
+            DotPoint p = ColumnDot(b, d, side, view);
+            float rightX = side == SideRight ? p.x : -p.x;
+            for (int32_t s = SideLeft; s <= SideRight; ++s)
+                for (int32_t v = ViewFront; v <= ViewSide; ++v)
+                    ColumnDot(b, d, s, v) = {s == SideRight ? rightX : -rightX, p.y};
+        }
+}
+
+void EndColumnEdit(int32_t side, int32_t view, int32_t firstBlock, int32_t lastBlock) {
+    CopyColumnToOthers(side, view, firstBlock, lastBlock);
+    FinishBlockEdit(FrontViewFirst, WithSnapshot);
+}
 
 template <typename ColumnOperation>
 void InEveryColumn(ColumnOperation operation) {
@@ -39,7 +59,7 @@ void StraightenDots(int32_t block, int32_t side, int32_t view, int32_t) {
         ColumnDot(block, i, side, view) = {p0.x + (p4.x - p0.x) * k / 4.0f,
                                            p0.y + (p4.y - p0.y) * k / 4.0f};
     }
-    EndColumnEdit();
+    EndColumnEdit(side, view, block, block);
 }
 
 void StraightenSides(int32_t side, int32_t view, int32_t factor, int32_t fromTop) {
@@ -48,7 +68,7 @@ void StraightenSides(int32_t side, int32_t view, int32_t factor, int32_t fromTop
         fromTop == 1 ? ColumnDot(BlockCount - 1, 4, side, view) : ColumnDot(0, 0, side, view);
     float x = end.x * static_cast<float>(factor);
     ForEveryDot(side, view, [x](DotPoint& p) { p.x = x; });
-    EndColumnEdit();
+    EndColumnEdit(side, view, 0, BlockCount - 1);
 }
 
 void StraightenSidesBetween(int32_t side, int32_t view, int32_t factor) {
@@ -61,7 +81,7 @@ void StraightenSidesBetween(int32_t side, int32_t view, int32_t factor) {
     ForEveryDot(side, view, [&](DotPoint& p) {
         p.x = (bottom.x + (p.y - bottom.y) * (bottom.x - top.x) / (bottom.y - top.y)) * f;
     });
-    EndColumnEdit();
+    EndColumnEdit(side, view, 0, BlockCount - 1);
 }
 
 void LevelDots(int32_t block, int32_t side, int32_t view, int32_t) {
@@ -70,7 +90,7 @@ void LevelDots(int32_t block, int32_t side, int32_t view, int32_t) {
     for (int32_t d = 1; d <= 4; ++d) ColumnDot(block, d, side, view).y = y;
     // The block above stretches down to the levelled top.
     if (block < BlockCount - 1) ColumnDot(block + 1, 0, side, view).y = y;
-    EndColumnEdit();
+    EndColumnEdit(side, view, block, std::min(block + 1, BlockCount - 1));
 }
 
 void StraightenDotsInColumns(int32_t block) {

@@ -142,9 +142,11 @@ void FrontViewRelease() {
     DraggedDot = 0;
 }
 
-// A zoom that ran away to 0 (about 500 steps out) would make every later drag divide by it, so
-// the view stops zooming at a hundredth and a hundredfold.
-constexpr double SmallestZoom = 0.01, LargestZoom = 100.0;
+// The view stops zooming where it stops being of use. Below a quarter the minor grid lines (20
+// units apart, 16 in centimetres) come closer than four pixels and soon fill every pixel, and a
+// zoom run away to 0 would make every later drag divide by it; above tenfold a single inch fills
+// most of the view. From 1.0 the steps of 1.2 end at 0.28 and 8.9.
+constexpr double SmallestZoom = 0.25, LargestZoom = 10.0;
 
 void ZoomProfileView(int32_t direction) {
     for (float* zoom : {&ProfileViewZoomX, &ProfileViewZoomY}) {

@@ -2,10 +2,12 @@
 // versions 1 to 3), Open and Save Design, the cross-section reset after every load, the copy of
 // the design into the template, the file-name helpers and the save dialog.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "files/files.h"
 #include "model/cross_section.h"
+#include "model/design.h"
 #include "model/state.h"
 #include "platform/textfile.h"
 #include "platform/toolkit.h"
@@ -15,15 +17,18 @@
 namespace {
 
 const char DesignHeader[] = "spindora001 3";
+// The word every data file of the program starts with; a file without it is no design.
+const char DesignHeaderWord[] = "spindora001";
+const char NotADesignCaption[] = "Open Spindora Design";
 const char DesignFilter[] = "SPD Files (*.spd)|*.spd|All Files (*.*)|*.*||";
-constexpr size_t PathLimit = 254;
 // Coordinates read from a file are kept within a million design units (over 12 km) of the
 // origin, so that the squares and differences the views and the mesh take of them stay finite.
 constexpr float CoordinateLimit = 1.0e6f;
 
-void ReadCoordinate(TextFile& file, float& value) {
-    ReadFromFile(file, value);
+bool ReadCoordinate(TextFile& file, float& value) {
+    bool found = ReadFromFile(file, value);
     value = std::clamp(value, -CoordinateLimit, CoordinateLimit);
+    return found;
 }
 
 // The profile dots of a block in file order: view, then side, then dot 0 to 4, x then y.
@@ -47,9 +52,26 @@ void ForEachCrossSectionCoordinate(int lastDot, Visit visit) {
         }
 }
 
-std::string CutPath(std::string path) {
-    if (path.size() > PathLimit) path.resize(PathLimit);
-    return path;
+// The part of the state a design file is read into.
+struct KeptDesign {
+    BlockRecord blocks[BlockSlots];
+    int32_t blockCount, topViewMode, petalCount;
+};
+
+KeptDesign KeepDesign() {
+    KeptDesign kept;
+    std::copy(std::begin(DesignBlocks), std::end(DesignBlocks), kept.blocks);
+    kept.blockCount = BlockCount;
+    kept.topViewMode = TopViewMode;
+    kept.petalCount = PetalCount;
+    return kept;
+}
+
+void RestoreDesign(const KeptDesign& kept) {
+    std::copy(std::begin(kept.blocks), std::end(kept.blocks), std::begin(DesignBlocks));
+    BlockCount = kept.blockCount;
+    TopViewMode = kept.topViewMode;
+    PetalCount = kept.petalCount;
 }
 
 int32_t VersionOfHeader(const std::string& header) {
@@ -79,15 +101,23 @@ void WriteDesignItems(TextFile& file) {
     ForEachCrossSectionCoordinate(6, [&](float& v) { WriteToFile(file, v); });
 }
 
-int32_t ReadDesignBlocks(TextFile& file) {
+int32_t ReadDesignBlocks(TextFile& file, int32_t* wholeBlocks) {
     int32_t named = 0;
-    ReadFromFile(file, named);
+    bool whole = ReadFromFile(file, named);
+    int32_t complete = 0;
     BlockCount = std::clamp(named, 1, 20);
     for (int b = 0; b < BlockCount; ++b) {
-        ReadFromFile(file, DesignBlocks[b].profileSegments);
-        ReadFromFile(file, DesignBlocks[b].profileDotCount);
-        ForEachProfileCoordinate(DesignBlocks[b], [&](float& v) { ReadCoordinate(file, v); });
+        whole = ReadFromFile(file, DesignBlocks[b].profileSegments) && whole;
+        whole = ReadFromFile(file, DesignBlocks[b].profileDotCount) && whole;
+        // Counts beyond what the painters and the mesh draw are kept to those ranges, so that
+        // Save never writes back a count the program cannot draw.
+        DesignBlocks[b].profileSegments = ProfileSegmentsInUse(DesignBlocks[b].profileSegments);
+        DesignBlocks[b].profileDotCount = ProfileDotCountInUse(DesignBlocks[b].profileDotCount);
+        ForEachProfileCoordinate(DesignBlocks[b],
+                                 [&](float& v) { whole = ReadCoordinate(file, v) && whole; });
+        if (whole) complete = b + 1;
     }
+    if (wholeBlocks) *wholeBlocks = complete;
     // A count above the design's capacity: read past the extra blocks so the trailer lines up.
     BlockRecord spare{};
     for (int32_t b = BlockCount; b < named && IsFileOpen(file); ++b) {
@@ -109,25 +139,47 @@ void ReadDesignTrailer(TextFile& file, int32_t version) {
     ForEachCrossSectionCoordinate(version == 1 ? 4 : 6, [&](float& v) { ReadCoordinate(file, v); });
 }
 
-int32_t ReadDesignFile(TextFile& file) {
+int32_t ReadDesignFile(TextFile& file, bool* isDesign) {
     std::string header;
     ReadFromFile(file, header);
-    ReadDesignBlocks(file);
+    int32_t wholeBlocks = 0;
+    ReadDesignBlocks(file, &wholeBlocks);
     // The header is looked at only now: the blocks are the same in every version.
     int32_t version = VersionOfHeader(header);
     ReadDesignTrailer(file, version);
+    if (isDesign) *isDesign = header.rfind(DesignHeaderWord, 0) == 0 && wholeBlocks >= 1;
     return version;
 }
 
 void OpenDesign() {
     std::string path = FileRequest(RequestOpen, "Open Spindora Design", &MainWindow, DesignFilter,
                                    "spd", GetStartPath() + "designs", "");
-    DesignPath = CutPath(path);
+    std::string previousPath = DesignPath;
+    DesignPath = path;
     int32_t version = 0;
     TextFile file;
-    if (!DesignPath.empty() && OpenFile(file, DesignPath, FileRead)) {
-        version = ReadDesignFile(file);
+    bool opened = !DesignPath.empty() && OpenFile(file, DesignPath, FileRead);
+    // A folder, a device or a FIFO chosen in the requester is refused like a file that is no
+    // design; a file that is missing or cannot be read is passed over silently.
+    if (!opened && (file.error == EISDIR || file.error == EINVAL)) {
+        DesignPath = previousPath;
+        ShowMessageBox(&MainWindow, "The file\n" + path + "\n\nis not a Spindora design.",
+                       NotADesignCaption, BoxOk | BoxIconWarning);
+        return;
+    }
+    if (opened) {
+        // What the reader may change, kept so that a file that is no design changes nothing.
+        KeptDesign kept = KeepDesign();
+        bool isDesign = false;
+        version = ReadDesignFile(file, &isDesign);
         CloseFile(file);
+        if (!isDesign) {
+            RestoreDesign(kept);
+            DesignPath = previousPath;
+            ShowMessageBox(&MainWindow, "The file\n" + path + "\n\nis not a Spindora design.",
+                           NotADesignCaption, BoxOk | BoxIconWarning);
+            return;
+        }
         ClearEndFaces();
     }
     ResetLoadedCrossSection(version == 1 ? LoadDesignVersion1 : LoadDesignOther);
@@ -159,20 +211,17 @@ void SaveDesign(int32_t askForName) {
     if (!DesignPath.empty()) {
         proposed = proposalFrom(DesignPath);
         if (askForName == 1)
-            DesignPath =
-                CutPath(ShowSaveFileDialog(title, &MainWindow, DesignFilter, "spd", proposed));
+            DesignPath = ShowSaveFileDialog(title, &MainWindow, DesignFilter, "spd", proposed);
     } else if (!TemplatePath.empty()) {
         proposed = proposalFrom(TemplatePath);
-        DesignPath = CutPath(ShowSaveFileDialog(title, &MainWindow, DesignFilter, "spd", proposed));
+        DesignPath = ShowSaveFileDialog(title, &MainWindow, DesignFilter, "spd", proposed);
     } else {
-        DesignPath = CutPath(FileRequest(RequestSave, title, &MainWindow, DesignFilter, "spd",
-                                         GetStartPath() + "designs", ""));
+        DesignPath = FileRequest(RequestSave, title, &MainWindow, DesignFilter, "spd",
+                                 GetStartPath() + "designs", "");
     }
     if (DesignPath.empty()) return;
-    TextFile file;
-    if (!OpenFile(file, DesignPath, FileWrite)) return;
-    WriteDesignItems(file);
-    CloseFile(file);
+    // A failed save is told to the user; the old file and the design stay as they were.
+    WriteDataFile(DesignPath, WriteDesignItems);
 }
 
 void MakeTemplateFromDesign() {
@@ -212,7 +261,8 @@ std::string NameBeforeExtension(const std::string& name) {
 std::string ShowSaveFileDialog(const std::string& title, WindowRecord* owner,
                                const std::string& filter, const std::string& defaultExtension,
                                const std::string& initialName) {
-    std::string name = initialName.substr(0, 259);
+    // The proposed name keeps its whole length: a design in a deep folder is saved where it is.
+    const std::string& name = initialName;
     size_t slash = name.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : name.substr(0, slash);
     return FileRequest(RequestSave, title, owner, filter, defaultExtension, folder, name);

@@ -8,12 +8,30 @@
 struct TextFile;
 struct WindowRecord;
 
+// ---- Writing data files -------------------------------------------------------------------------
+
+// The caption of the message box that tells of a file that could not be written.
+inline constexpr const char* UnwrittenFileCaption = "File Not Saved";
+// Writes a data file whole: a temporary file beside it, flushed, then put in its place. On any
+// failure the old file stays as it was, a message box names the file and the system's reason,
+// and the result is false.
+bool WriteDataFile(const std::string& path, void (*writeItems)(TextFile&));
+// The same without the message box: false, and the reason, when the file could not be written.
+bool TryWriteDataFile(const std::string& path, void (*writeItems)(TextFile&), std::string& reason);
+// The message box of a file that could not be written, with an optional note after the reason.
+void ReportUnwrittenFile(const std::string& path, const std::string& reason,
+                         const std::string& note);
+// Removes what saves killed midway left in the program's folders (spindora.ini.tmp-...,
+// designs/ and undo/ *.spd.tmp-..., patterns/ *.spt.tmp-...); run once at start-up.
+void RemoveLeftoverTempFiles();
+
 // ---- Design files -------------------------------------------------------------------------------
 
 // The kinds of load that the cross-section reset follows.
 enum LoadKind : int32_t { LoadUndo = 0, LoadDesignVersion1 = 1, LoadDesignOther = 2 };
 
-// Asks for a design file and reads it into the design (menu "Open Design").
+// Asks for a design file and reads it into the design (menu "Open Design"); a file that is not a
+// design is refused with a message and changes nothing.
 void OpenDesign();
 // Writes the design in version 3; askForName 1 always shows the save dialog.
 void SaveDesign(int32_t askForName);
@@ -24,11 +42,13 @@ void MakeTemplateFromDesign();
 // Writes the design's items (header, blocks, trailer) as Save Design writes them.
 void WriteDesignItems(TextFile& file);
 // Reads the block count (kept within 1 .. 20) and the blocks; returns the block count the file
-// named. Blocks beyond 20 are read past, so what follows them still lines up.
-int32_t ReadDesignBlocks(TextFile& file);
+// named. Blocks beyond 20 are read past, so what follows them still lines up. `wholeBlocks`,
+// when given, receives how many blocks from block 0 on the file held in full.
+int32_t ReadDesignBlocks(TextFile& file, int32_t* wholeBlocks = nullptr);
 // Reads a whole design file (header, blocks, the trailer its version has); returns the version
-// (1 to 3, 0 for any other header).
-int32_t ReadDesignFile(TextFile& file);
+// (1 to 3, 0 for any other header). `isDesign`, when given, tells whether the file is a design at
+// all: its first line starts with "spindora001" and it holds at least one whole block.
+int32_t ReadDesignFile(TextFile& file, bool* isDesign = nullptr);
 // Reads the trailer of a design file of that version (1, 2 or 3; others read nothing).
 void ReadDesignTrailer(TextFile& file, int32_t version);
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "files/files.h"
 #include "model/state.h"
 #include "platform/textfile.h"
 #include "platform/toolkit.h"
@@ -29,25 +30,28 @@ void LoadSettings() {
 void ReadSettingsItems(TextFile& file) {
     std::string header;
     ReadFromFile(file, header);  // any header is accepted
+    // An item the file does not hold (an empty file, one cut short) keeps its start value; a
+    // zero in its place would give black colours and the smallest wood, saved for good at quit.
     for (uint32_t& slot : CurrentColors.colors) {
         int32_t color = 0;
-        ReadFromFile(file, color);
-        slot = static_cast<uint32_t>(color);
+        if (ReadFromFile(file, color)) slot = static_cast<uint32_t>(color);
     }
-    ReadFromFile(file, MetricUnits);
-    ReadFromFile(file, WoodLength);
-    ReadFromFile(file, WoodWidth);
-    ReadFromFile(file, DesignerName);
+    int32_t metric = 0;
+    if (ReadFromFile(file, metric)) MetricUnits = metric;
+    float length = 0, width = 0;
+    if (ReadFromFile(file, length)) WoodLength = length;
+    if (ReadFromFile(file, width)) WoodWidth = width;
+    std::string name;
+    if (ReadFromFile(file, name)) DesignerName = name;
 }
 
-void SaveSettings() {
-    TextFile file;
-    if (!OpenFile(file, SettingsPath(), FileWrite)) return;
+void WriteSettingsItems(TextFile& file) {
     WriteToFile(file, std::string(SettingsHeader));
     for (uint32_t slot : CurrentColors.colors) WriteToFile(file, static_cast<int32_t>(slot));
     WriteToFile(file, MetricUnits);
     WriteToFile(file, WoodLength);
     WriteToFile(file, WoodWidth);
     WriteToFile(file, DesignerName);
-    CloseFile(file);
 }
+
+void SaveSettings() { WriteDataFile(SettingsPath(), WriteSettingsItems); }

@@ -9,5 +9,8 @@ struct TextFile;
 void LoadSettings();
 // Reads the settings items from an open file, in the file's order.
 void ReadSettingsItems(TextFile& file);
-// Writes those values back; a file that cannot be written is left as it was, silently.
+// Writes the settings items in the file's order.
+void WriteSettingsItems(TextFile& file);
+// Writes those values back; a file that cannot be written is left as it was and the user is told
+// which file and why.
 void SaveSettings();

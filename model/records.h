@@ -1,6 +1,6 @@
 // The records every part of Spindora shares: a dot, a block with its dot grid, a row of the curve
-// tables, the pattern's per-row settings and groups, the colour set with its slots, and the sizes
-// of the fixed tables.
+// tables, the pattern's per-row settings and groups, the colour set with its slots, the layout of
+// the printed sheet, and the sizes of the fixed tables.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@ constexpr int OutlineBlocks = 20;
 constexpr int BezierRows = 100;
 constexpr int CrossSectionRows = 3500;
 constexpr int TextFieldMax = 255;  // characters of a text field read from a file
+constexpr int UndoSlots = 100;     // files of the undo ring, slots 0 .. UndoLimit
 
 // ---- Dots and blocks ----------------------------------------------------------------------------
 
@@ -133,3 +134,41 @@ constexpr ColorSet FactoryColors() {
         set.colors[slot] = ColorSlotTable[slot].factory;
     return set;
 }
+
+// ---- The printed sheet --------------------------------------------------------------------------
+
+// The layout of one print: paper, margins and bands, the drawing area of a page, the scale, the
+// tiles the outline is cut into, and the Print Design dialog's choices. Lengths are sheet units
+// (inches, or centimetres on a metric sheet) unless a field says otherwise.
+struct PrintLayout {
+    int32_t documentHandle;                 // the print-preview document being drawn
+    int32_t pagesStarted;                   // pages begun in this print
+    float lineHeight;                       // step between text lines
+    int32_t sheetUnits;                     // 0 inches, 1 centimetres
+    float verticalMargin;                   // top and bottom page margin
+    float sideMargin;                       // left and right page margin
+    float pageHeight, pageWidth;            // the paper, after the orientation
+    float printableHeight, printableWidth;  // the drawing area of one page
+    float baseScale;                        // design units per sheet unit at full size
+    float scale;                            // design units per sheet unit of this print
+    int32_t axisLineWidth;                  // base line and axis, in the library's width unit
+    int32_t gridLineWidth;                  // major grid lines
+    int32_t outlineLineWidth;               // outline and guide marks
+    float drawingBottom;                    // y of the drawing area's bottom edge
+    float axisOffset;  // design units from the first tile column's left edge to the axis
+    int32_t automaticOrientation;     // 1 while "Automatic" is chosen
+    int32_t orientation;              // 0 automatic (still to be resolved), 1 portrait, 2 landscape
+    float minorStep, majorStep;       // grid steps
+    float gridOffset;                 // x of the first vertical grid line within the drawing area
+    float footerBand, headerBand;     // between the drawing area and the bottom and top margins
+    float rulerBand;                  // right of the drawing area, for the height labels
+    int32_t pageCount;                // pages of the outline
+    int32_t extraRows, extraColumns;  // tile rows and columns, each minus 1
+    int32_t includeGuideMarks;        // "Include Guide Marks"
+    int32_t fitsAtFullSize;           // the last layout needed one page at full size
+    int32_t fitToOnePage;             // "Fit to 1 Page"
+    float scalePercent;               // printed size in percent of full size
+    int32_t include3DView;            // "Include 3D View"
+    int32_t pictureSize;              // 0 Small, 1 Medium, 2 Large, 3 XLarge
+    float pictureHalfSize;            // half the side of the square 3D picture
+};

@@ -89,6 +89,10 @@ struct ProgramState {
     int32_t UndoLimit = 99;
     int32_t UndoCount = -1;
     int32_t UndoIndex = -1;
+    // 1 for a slot whose snapshot could not be written in this run: it holds an older design.
+    int32_t UndoSlotUnwritten[UndoSlots] = {};
+    // 1 once the user has been told that a snapshot could not be written.
+    int32_t UndoFailureReported = 0;
 
     // ---- Application ------------------------------------------------------------------------
     int32_t RunFlag = 1;
@@ -126,6 +130,7 @@ struct ProgramState {
     int32_t UserTextureLoaded = 0;
     int32_t ExampleShotCounter = 0;
     int32_t PreviewDragActive = 0;
+    int32_t PreviewBitmapSaved = 0;  // the last print's capture of the 3D View was written
 
     // ---- Templates, patterns and generation -------------------------------------------------
     int32_t TemplateBlockCount = 0;
@@ -154,7 +159,7 @@ struct ProgramState {
     int32_t SavedRandomBlockCount = 0;
 
     // ---- Printing ---------------------------------------------------------------------------
-    int32_t PrintState = 0;
+    PrintLayout PrintState = {};
     std::string PrintTextLine;
     std::string DesignName;
     std::string PrintDate;
@@ -229,6 +234,8 @@ inline constexpr auto& DesignMinHeight = State.DesignMinHeight;
 inline constexpr auto& UndoLimit = State.UndoLimit;
 inline constexpr auto& UndoCount = State.UndoCount;
 inline constexpr auto& UndoIndex = State.UndoIndex;
+inline constexpr auto& UndoSlotUnwritten = State.UndoSlotUnwritten;
+inline constexpr auto& UndoFailureReported = State.UndoFailureReported;
 
 inline constexpr auto& RunFlag = State.RunFlag;
 
@@ -263,6 +270,7 @@ inline constexpr auto& MeshCreated = State.MeshCreated;
 inline constexpr auto& UserTextureLoaded = State.UserTextureLoaded;
 inline constexpr auto& ExampleShotCounter = State.ExampleShotCounter;
 inline constexpr auto& PreviewDragActive = State.PreviewDragActive;
+inline constexpr auto& PreviewBitmapSaved = State.PreviewBitmapSaved;
 
 inline constexpr auto& TemplateBlockCount = State.TemplateBlockCount;
 inline constexpr auto& TemplateShown = State.TemplateShown;

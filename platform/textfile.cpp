@@ -3,6 +3,8 @@
 #include "platform/textfile.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +14,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/textfile_seam.h"
 
 namespace {
 
@@ -19,6 +25,23 @@ constexpr int MaxPrecision = 40;
 constexpr size_t MaxTokenBytes = 40;
 
 int Precision = 2;
+
+WriteStep ArmedStep = WriteStepNone;
+int ArmedError = 0;
+
+// True when the test seam makes this step fail now; errno then holds the armed error.
+bool SeamFails(WriteStep step) {
+    if (ArmedStep == WriteStepNone || ArmedStep != step) return false;
+    ArmedStep = WriteStepNone;
+    errno = ArmedError;
+    return true;
+}
+
+// Marks the file failed with the current errno, keeping the first reason.
+void NoteFailure(TextFile& file) {
+    file.failed = true;
+    if (file.error == 0) file.error = errno != 0 ? errno : EIO;
+}
 
 bool IsNumberByte(int c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -98,8 +121,9 @@ bool ReadToken(TextFile& file, double& value) {
 }
 
 void WriteBytes(TextFile& file, const char* bytes, size_t count) {
-    if (!IsWriting(file) || file.failed) return;
-    if (count && std::fwrite(bytes, 1, count, file.handle) != count) file.failed = true;
+    if (!IsWriting(file) || file.failed || count == 0) return;
+    if (SeamFails(WriteStepWrite) || std::fwrite(bytes, 1, count, file.handle) != count)
+        NoteFailure(file);
 }
 
 void WriteNumber(TextFile& file, double value) {
@@ -112,6 +136,7 @@ void WriteNumber(TextFile& file, double value) {
 // Creates a new, empty file beside the target, readable and writable as a new file would be.
 int CreateTempBeside(const std::string& target, std::string& tempPath) {
     static unsigned counter = 0;
+    if (SeamFails(WriteStepCreate)) return -1;
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
         int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -125,10 +150,26 @@ void DiscardWrite(TextFile& file) {
     if (!file.tempPath.empty()) ::unlink(file.tempPath.c_str());
 }
 
+// Lets go of the handle and the temporary name; the error stays for FileErrorText.
 void Forget(TextFile& file) {
     file.handle = nullptr;
     file.tempPath.clear();
     file.failed = false;
+}
+
+// The process number of a temporary name "<name>.tmp-<process>-<n>" whose name ends in
+// `extension`; 0 when the name is not of that form.
+pid_t WriterOfTempName(const std::string& name, const std::string& extension) {
+    size_t tmp = name.rfind(".tmp-");
+    if (tmp == std::string::npos || tmp < extension.size() ||
+        name.compare(tmp - extension.size(), extension.size(), extension) != 0)
+        return 0;
+    size_t dash = name.find('-', tmp + 5);
+    if (dash == std::string::npos || dash == tmp + 5 || dash + 1 == name.size()) return 0;
+    for (size_t i = tmp + 5; i < name.size(); ++i)
+        if (i != dash && !IsDigit(name[i])) return 0;
+    long process = std::strtol(name.c_str() + tmp + 5, nullptr, 10);
+    return process > 0 && process <= INT_MAX ? pid_t(process) : 0;
 }
 
 }  // namespace
@@ -141,8 +182,28 @@ bool OpenFile(TextFile& file, const std::string& path, FileMode mode) {
     file.path = path;
     file.tempPath.clear();
     file.failed = false;
+    file.error = 0;
     if (mode == FileRead) {
-        file.handle = std::fopen(path.c_str(), "rb");
+        // Only a regular file is read: a FIFO would block the program until something writes to
+        // it, a device such as /dev/zero never ends, and a folder reads as nothing at all. The
+        // open does not wait, so a FIFO is refused at once.
+        int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            file.error = errno;
+            return false;
+        }
+        struct stat opened;
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            file.error = S_ISDIR(opened.st_mode) ? EISDIR : EINVAL;
+            ::close(fd);
+            return false;
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        file.handle = ::fdopen(fd, "rb");
+        if (!file.handle) {
+            file.error = errno;
+            ::close(fd);
+        }
         return file.handle != nullptr;
     }
 
@@ -153,9 +214,15 @@ bool OpenFile(TextFile& file, const std::string& path, FileMode mode) {
     bool keepPermissions = false;
     struct stat existing;
     if (::stat(path.c_str(), &existing) == 0) {
-        if (!S_ISREG(existing.st_mode)) return false;
+        if (!S_ISREG(existing.st_mode)) {
+            file.error = S_ISDIR(existing.st_mode) ? EISDIR : EINVAL;
+            return false;
+        }
         int probe = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-        if (probe < 0) return false;
+        if (probe < 0) {
+            file.error = errno;
+            return false;
+        }
         ::close(probe);
         if (char* real = ::realpath(path.c_str(), nullptr)) {
             target = real;
@@ -167,12 +234,14 @@ bool OpenFile(TextFile& file, const std::string& path, FileMode mode) {
     file.path = target;
     int fd = CreateTempBeside(target, file.tempPath);
     if (fd < 0) {
+        file.error = errno;
         file.tempPath.clear();
         return false;
     }
     if (keepPermissions) ::fchmod(fd, permissions);
     file.handle = ::fdopen(fd, "wb");
     if (!file.handle) {
+        file.error = errno;
         ::close(fd);
         ::unlink(file.tempPath.c_str());
         file.tempPath.clear();
@@ -188,10 +257,17 @@ bool CloseFile(TextFile& file) {
         Forget(file);
         return closed;
     }
-    bool ok = !file.failed && std::fflush(file.handle) == 0 && ::fsync(fileno(file.handle)) == 0;
-    ok = std::fclose(file.handle) == 0 && ok;
+    // The bytes reach the disk before the new file takes the old one's place, so a crash
+    // leaves either the old file or the whole new one.
+    if (!file.failed && (SeamFails(WriteStepFlush) || std::fflush(file.handle) != 0 ||
+                         ::fsync(fileno(file.handle)) != 0))
+        NoteFailure(file);
+    if (std::fclose(file.handle) != 0) NoteFailure(file);
     file.handle = nullptr;
-    if (ok) ok = std::rename(file.tempPath.c_str(), file.path.c_str()) == 0;
+    if (!file.failed &&
+        (SeamFails(WriteStepRename) || std::rename(file.tempPath.c_str(), file.path.c_str()) != 0))
+        NoteFailure(file);
+    bool ok = !file.failed;
     if (!ok) ::unlink(file.tempPath.c_str());
     Forget(file);
     return ok;
@@ -208,6 +284,55 @@ void AbandonFile(TextFile& file) {
 }
 
 bool IsFileOpen(const TextFile& file) { return file.handle != nullptr; }
+
+std::string FileErrorText(const TextFile& file) {
+    return file.error != 0 ? std::string(std::strerror(file.error)) : std::string();
+}
+
+void RemoveStaleTempFiles(const std::string& folder, const std::string& extension) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::directory_iterator entries(folder, error);
+    if (error) return;
+    for (const fs::directory_entry& entry : entries) {
+        std::string name = entry.path().filename().string();
+        pid_t writer = WriterOfTempName(name, extension);
+        if (writer == 0 || !entry.is_regular_file(error)) continue;
+        // A second Spindora saving into the same folder right now keeps its file.
+        if (writer != getpid() && (::kill(writer, 0) == 0 || errno == EPERM)) continue;
+        fs::remove(entry.path(), error);
+    }
+}
+
+namespace {
+int FolderLock = -1;
+}  // namespace
+
+bool LockFolder(const std::string& folder) {
+    UnlockFolder();
+    int fd = ::open((folder + ".spindora-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return errno != EWOULDBLOCK;
+    }
+    FolderLock = fd;
+    return true;
+}
+
+void UnlockFolder() {
+    if (FolderLock < 0) return;
+    ::flock(FolderLock, LOCK_UN);
+    ::close(FolderLock);
+    FolderLock = -1;
+}
+
+// ---- Test seam ----------------------------------------------------------------------------------
+
+void FailNextWriteAt(WriteStep step, int error) {
+    ArmedStep = step;
+    ArmedError = error;
+}
 
 // ---- Writing ------------------------------------------------------------------------------------
 

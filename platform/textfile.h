@@ -16,11 +16,13 @@ struct TextFile {
     std::string path;
     std::string tempPath;
     bool failed = false;
+    int error = 0;  // the system's error number of the first failure, 0 while none
 };
 
 // ---- Opening and closing ------------------------------------------------------------------------
 
-// Opens a file whole for reading (it must exist) or writing; false when it cannot be opened.
+// Opens a file whole for reading (it must exist and be a regular file, not a folder, device or
+// FIFO) or writing; false when it cannot be opened.
 bool OpenFile(TextFile& file, const std::string& path, FileMode mode);
 // Closes the file; a written file then replaces the target. False when the write failed.
 bool CloseFile(TextFile& file);
@@ -28,6 +30,19 @@ bool CloseFile(TextFile& file);
 // it was.
 void AbandonFile(TextFile& file);
 bool IsFileOpen(const TextFile& file);
+// The system's text for why the last open or close of the file failed ("" when nothing failed).
+// A read refused because the path is no regular file reports EISDIR or EINVAL.
+std::string FileErrorText(const TextFile& file);
+// Removes the temporary files that writes killed midway left in a folder: names ending in
+// ".tmp-<process>-<n>" after a name that ends in `extension`, of processes no longer running.
+void RemoveStaleTempFiles(const std::string& folder, const std::string& extension);
+
+// Takes the lock of a folder for this process: a lock file in it held exclusively until the lock
+// is released or the process ends. False when another process holds it; true also when the
+// folder cannot hold a lock file at all (a read-only folder, where nothing is written anyway).
+bool LockFolder(const std::string& folder);
+// Lets go of the folder's lock.
+void UnlockFolder();
 
 // ---- Writing ------------------------------------------------------------------------------------
 

@@ -74,10 +74,10 @@ constexpr int ScanUp = 0xC8, ScanDown = 0xD0, ScanRight = 0xCD, ScanLeft = 0xCB,
               ScanDelete = 0xD3, ScanHome = 0xC7, ScanEnd = 0xCF, ScanPageUp = 0xC9,
               ScanPageDown = 0xD1;
 
-// 1 while the key of that keyboard scan code is held and the program is the active application.
+// 1 while the key of that keyboard scan code is held, the program is the active application and
+// no menu, pop-up menu or modal dialog is open.
 int IsKeyDown(int scanCode);
-// Non-zero when the key (VkControl, VkMenu, VkAdd, VkSubtract) is down or was pressed since the
-// previous query of the same key; each query clears the "pressed since" latch.
+// Non-zero while the key (VkControl, VkMenu, VkAdd, VkSubtract) is down.
 int GetAsyncKeyState(int virtualKey);
 
 // ---- Window records -----------------------------------------------------------------------------
@@ -403,10 +403,29 @@ ShownFileRequest LastFileRequest();
 
 // ---- Program folder, clock, date ----------------------------------------------------------------
 
-// The folder of the program file, with a trailing "/".
+// The folder of the user's files (designs, patterns, undo snapshots, the settings file, the
+// pictures of the 3D View), with a trailing "/". See FindProgramFolders.
 std::string GetStartPath();
-// For tests: makes GetStartPath return this folder (a trailing "/" is added when missing).
+// The folder of the files the program only reads (the tool-bar strips and the textures folder),
+// with a trailing "/".
+std::string GetProgramFilesPath();
+// For tests: makes both return this folder (a trailing "/" is added when missing).
 void SetStartPath(const std::string& folder);
+// Where the program finds its files, worked out once from the folder of the program file:
+// - beside the program file when its tool-bar strips lie there (the build's program folder, or
+//   a copy of it anywhere): the program's own files and the user's files share that folder;
+// - else, for a program installed as <prefix>/bin/spindora with its own files in
+//   <prefix>/share/spindora, the user's files are in the per-user folder
+//   $XDG_DATA_HOME/spindora (~/.local/share/spindora when that is not set), which the program
+//   makes, with its folders designs, patterns and undo, when it is missing.
+struct ProgramFolders {
+    std::string programFiles, userFiles;  // each with a trailing "/"
+    bool installed = false;
+};
+// The folders for a program file in `programFolder` (with a trailing "/"), given the values of
+// XDG_DATA_HOME and HOME (null when not set). Makes nothing.
+ProgramFolders FindProgramFolders(const std::string& programFolder, const char* dataHome,
+                                  const char* home);
 // Milliseconds of a steady clock.
 int64_t GetMilliseconds();
 // The locale's short date of today.
@@ -415,6 +434,9 @@ void Beep();
 
 // ---- Application --------------------------------------------------------------------------------
 
+// True when there is a display to open windows on: DISPLAY or WAYLAND_DISPLAY is set, or a Qt
+// platform (such as offscreen) is named in QT_QPA_PLATFORM.
+bool DisplayIsSet();
 // Starts the toolkit (the Qt application); call once before any window opens.
 void StartToolkit(int argc, char** argv);
 // Ends the toolkit after the last window closed.

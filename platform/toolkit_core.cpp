@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QLocale>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -18,6 +19,14 @@ char ApplicationName[] = "spindora";
 char* ApplicationArgv[] = {ApplicationName, nullptr};
 std::string StartPathOverride;
 }  // namespace
+
+bool DisplayIsSet() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
 
 void StartToolkit(int, char**) {
     if (QApplication::instance()) return;
@@ -48,18 +57,82 @@ void DispatchPendingMessages() {
     QApplication::processEvents(QEventLoop::AllEvents);
 }
 
-std::string GetStartPath() {
-    if (!StartPathOverride.empty()) return StartPathOverride;
+namespace {
+
+// A file the build puts beside the program file and an install puts in the share folder.
+const char ProgramFileMarker[] = "frontwindowbuttons.bmp";
+
+bool IsFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+std::string WithSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+// The folder of the running program file, with a trailing "/".
+std::string ProgramFileFolder() {
     std::error_code error;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return "./";
-    return exe.parent_path().string() + "/";
+    return WithSlash(exe.parent_path().string());
 }
 
-void SetStartPath(const std::string& folder) {
-    StartPathOverride = folder;
-    if (!StartPathOverride.empty() && StartPathOverride.back() != '/') StartPathOverride += '/';
+const ProgramFolders& Folders() {
+    static const ProgramFolders folders = [] {
+        ProgramFolders found = FindProgramFolders(ProgramFileFolder(), std::getenv("XDG_DATA_HOME"),
+                                                  std::getenv("HOME"));
+        // The build makes the user's folders beside the program; an install leaves them to the
+        // first start.
+        if (found.installed) {
+            std::error_code ignored;
+            for (const char* sub : {"designs", "patterns", "undo"})
+                std::filesystem::create_directories(found.userFiles + sub, ignored);
+        }
+        return found;
+    }();
+    return folders;
 }
+
+}  // namespace
+
+ProgramFolders FindProgramFolders(const std::string& programFolder, const char* dataHome,
+                                  const char* home) {
+    ProgramFolders folders;
+    folders.programFiles = folders.userFiles = WithSlash(programFolder);
+    if (IsFile(programFolder + ProgramFileMarker)) return folders;
+    std::string share = WithSlash((std::filesystem::path(programFolder) / SPINDORA_INSTALLED_FILES)
+                                      .lexically_normal()
+                                      .string());
+    if (!IsFile(share + ProgramFileMarker)) return folders;
+    folders.programFiles = folders.userFiles = share;
+    // By the XDG base-directory rules a relative XDG_DATA_HOME is to be ignored.
+    std::string base;
+    if (dataHome && dataHome[0] == '/') {
+        base = dataHome;
+    } else if (home && *home) {
+        base = std::string(home) + "/.local/share";
+    } else {
+        return folders;  // no home at all: the share folder is all there is
+    }
+    folders.userFiles = WithSlash(base) + "spindora/";
+    folders.installed = true;
+    return folders;
+}
+
+std::string GetStartPath() {
+    if (!StartPathOverride.empty()) return StartPathOverride;
+    return Folders().userFiles;
+}
+
+std::string GetProgramFilesPath() {
+    if (!StartPathOverride.empty()) return StartPathOverride;
+    return Folders().programFiles;
+}
+
+void SetStartPath(const std::string& folder) { StartPathOverride = WithSlash(folder); }
 
 int64_t GetMilliseconds() {
     using namespace std::chrono;

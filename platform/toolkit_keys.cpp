@@ -1,7 +1,6 @@
 // The keyboard: one key-state table fed by an application-wide event filter (the navigation keys
-// by scan code, the modifiers with their "pressed since the last query" latch), cleared when the
-// application loses activation, and the translation of key presses into key-down and character
-// messages.
+// by scan code, the modifiers by virtual-key code), cleared when the application loses
+// activation, and the translation of key presses into key-down and character messages.
 #include <QApplication>
 #include <QKeyEvent>
 #include <array>
@@ -12,7 +11,13 @@ namespace {
 
 std::array<bool, 256> ScanCodeHeld{};  // by scan code
 std::array<bool, 256> VirtualDown{};   // by virtual-key code
-std::array<bool, 256> VirtualLatch{};
+
+// A menu, a pop-up menu or a modal dialog has the keyboard: its arrow keys move through its items
+// and must not also turn the model.
+bool KeyboardTakenByMenuOrDialog() {
+    return QApplication::activePopupWidget() != nullptr ||
+           QApplication::activeModalWidget() != nullptr;
+}
 
 int ScanCodeOf(int qtKey) {
     switch (qtKey) {
@@ -43,7 +48,6 @@ int ScanCodeOf(int qtKey) {
 
 void SetVirtual(int vk, bool down) {
     if (vk <= 0 || vk > 255) return;
-    if (down && !VirtualDown[vk]) VirtualLatch[vk] = true;
     VirtualDown[vk] = down;
 }
 
@@ -70,7 +74,10 @@ class KeyboardFilter : public QObject {
                 bool down = event->type() == QEvent::KeyPress;
                 // An auto-repeated key stays held: ignore the releases of its repeats.
                 if (!down && key->isAutoRepeat()) break;
-                if (int scan = ScanCodeOf(key->key())) ScanCodeHeld[scan] = down;
+                // A navigation key pressed into a menu or a modal dialog is that one's; its
+                // release always counts, so no key stays held after the menu closes.
+                if (int scan = ScanCodeOf(key->key()))
+                    if (!down || !KeyboardTakenByMenuOrDialog()) ScanCodeHeld[scan] = down;
                 int vk = VirtualKeyOf(key);
                 if (vk != VkControl && vk != VkMenu && vk != VkShift) SetVirtual(vk, down);
                 Qt::KeyboardModifiers modifiers = key->modifiers();
@@ -192,13 +199,13 @@ void SendKeyMessages(WindowRecord* window, const QKeyEvent* event) {
 
 int IsKeyDown(int scanCode) {
     if (scanCode <= 0 || scanCode > 255) return 0;
-    if (!IsApplicationActive()) return 0;
+    if (!IsApplicationActive() || KeyboardTakenByMenuOrDialog()) return 0;
     return ScanCodeHeld[scanCode] ? 1 : 0;
 }
 
 int GetAsyncKeyState(int virtualKey) {
     if (virtualKey <= 0 || virtualKey > 255) return 0;
-    bool held = VirtualDown[virtualKey] || VirtualLatch[virtualKey];
-    VirtualLatch[virtualKey] = false;
-    return held ? 1 : 0;
+    // Held only while down: a key-down message is handled while its own key and the modifiers
+    // held with it are down, so a remembered earlier press would only misread a later key.
+    return VirtualDown[virtualKey] ? 1 : 0;
 }

@@ -72,10 +72,10 @@ bool WriteBmpFile(const std::string& path, int width, int height,
     return std::fclose(file) == 0 && written;
 }
 
-void SaveWindowBitmap(WindowRecord& window, const std::string& path) {
+bool SaveWindowBitmap(WindowRecord& window, const std::string& path) {
     if (!IsWindowOpen(window)) {
         Beep();
-        return;
+        return false;
     }
     int width = 0, height = 0;
     std::vector<uint8_t> rows;
@@ -85,12 +85,15 @@ void SaveWindowBitmap(WindowRecord& window, const std::string& path) {
         height = GetWindowHeight(window);
         rows.assign(size_t(BmpRowSize(width)) * size_t(height), 0);
     }
-    WriteBmpFile(path, width, height, rows);
+    return WriteBmpFile(path, width, height, rows);
 }
 
 void SavePreviewBitmap() {
+    // Cleared first: a print that follows a failed capture must not show an older picture.
+    PreviewBitmapSaved = 0;
     RenderAndSettle();
-    SaveWindowBitmap(PreviewScreen, GetStartPath() + PreviewBitmapFile);
+    PreviewBitmapSaved =
+        SaveWindowBitmap(PreviewScreen, GetStartPath() + PreviewBitmapFile) ? 1 : 0;
 }
 
 std::string ExampleBitmapFile(int32_t counter) {

@@ -400,7 +400,7 @@ void BuildModelMesh() {
         ModelMesh = dxCreateMesh(PreviewScreen, MeshVertexCount, MeshIndexCount,
                                  VertexFormatPositionNormalDiffuseUv);
         ForgetMeshTriangles();
-        dxLoadObjectTexture(ModelMesh, 0, GetStartPath() + DefaultTextureFile, 0);
+        dxLoadObjectTexture(ModelMesh, 0, GetProgramFilesPath() + DefaultTextureFile, 0);
         dxAddChildObject(ModelFrame, ModelMesh);
         MeshCreated = 1;
     }

@@ -151,14 +151,16 @@ void DragCamera();
 // Below the program folder: the capture the printed sheet shows.
 constexpr const char* PreviewBitmapFile = "3dpreview.bmp";
 
-// Renders, lets the frame reach the screen, and writes "3dpreview.bmp".
+// Renders, lets the frame reach the screen, and writes "3dpreview.bmp"; PreviewBitmapSaved tells
+// whether the file was written.
 void SavePreviewBitmap();
 // The same into the next undo/example_NN.bmp (00 to 99, then 00 again).
 void SaveExampleBitmap();
 // The path of example picture n: undo/example_NN.bmp below the program folder.
 std::string ExampleBitmapFile(int32_t counter);
-// Writes a window's client area as a 24-bit BMP file; beeps when the window is not open.
-void SaveWindowBitmap(WindowRecord& window, const std::string& path);
+// Writes a window's client area as a 24-bit BMP file; beeps when the window is not open. False
+// when nothing was written.
+bool SaveWindowBitmap(WindowRecord& window, const std::string& path);
 // Writes a 24-bit bottom-up BMP of rows as dxCaptureScreen gives them; false when the file
 // cannot be written.
 bool WriteBmpFile(const std::string& path, int width, int height,

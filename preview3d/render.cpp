@@ -118,10 +118,10 @@ void OpenTextureFile() {
     std::string path = FileRequest(RequestOpen, "Load Bitmap", &MainWindow,
                                    "JPEG (*.jpg)|*.jpg|GIF (*.gif)|*.gif|BMP (*.bmp)|*.bmp|"
                                    "All Files (*.*)|*.*||",
-                                   "bmp", GetStartPath() + "textures", "");
+                                   "bmp", GetProgramFilesPath() + "textures", "");
     if (!path.empty()) dxLoadObjectTexture(ModelMesh, 0, path, 0);
 }
 
 void LoadDefaultTexture() {
-    dxLoadObjectTexture(ModelMesh, 0, GetStartPath() + DefaultTextureFile, 0);
+    dxLoadObjectTexture(ModelMesh, 0, GetProgramFilesPath() + DefaultTextureFile, 0);
 }

@@ -1,5 +1,6 @@
-// Every dialog CreateDialogs builds, shown at the default font and at 1.25 and 1.5 times its
-// size: no control's text is cut, no two controls overlap, every control lies inside its dialog.
+// Every dialog CreateDialogs builds, and Print Design, shown at the default font and at 1.25
+// and 1.5 times its size: no control's text is cut, no two controls overlap, every control lies
+// inside its dialog.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include "model/state.h"
 #include "platform/toolkit_internal.h"
 #include "preview3d/preview3d.h"
+#include "printing/printing.h"
 #include "tests/support/test_folder.h"
 
 namespace {
@@ -66,6 +68,7 @@ class DialogLayoutTest : public ::testing::Test {
         ResetProgramState();
         defaultFont = QApplication::font();
         CreateDialogs();
+        CreatePrintDesignDialog();
     }
     void TearDown() override {
         QApplication::setFont(defaultFont);

@@ -174,11 +174,14 @@ TEST(CopyPaste, AnEmptyClipboardOrAFullDesignPastesNothing) {
 TEST(ColumnOperations, StraightenAndLevel) {
     TestFolder folder;
     BuildStack({40, 20, 60});
-    // One column at a time, each with its own snapshot.
+    // One column at a time, each with its own snapshot; the other three columns follow the one
+    // just done, so no snapshot holds a design whose copies disagree.
     StraightenDots(0, SideRight, ViewFront, 1);
     EXPECT_EQ(UndoIndex, 0);
     EXPECT_EQ(DesignBlocks[0].dots[2][SideRight][ViewFront].x, (50.0f + 62.0f) / 2);
-    EXPECT_EQ(DesignBlocks[0].dots[2][SideRight][ViewSide].x, 61.0f) << "other columns stay";
+    EXPECT_EQ(DesignBlocks[0].dots[2][SideRight][ViewSide].x, (50.0f + 62.0f) / 2);
+    EXPECT_EQ(DesignBlocks[0].dots[2][SideLeft][ViewSide].x, -(50.0f + 62.0f) / 2);
+    EXPECT_TRUE(IsSoundDesign()) << "after the first column";
     StraightenDotsInColumns(2);
     EXPECT_EQ(UndoIndex, 4);
     EXPECT_FLOAT_EQ(Dot(2, 1).x, 72 + (82 - 72) / 4.0f);

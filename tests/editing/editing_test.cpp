@@ -269,12 +269,49 @@ TEST_F(EditingTest, WheelZoomsAboutTheOriginAndBack) {
     EXPECT_EQ(ProfileViewPanX, 0);
 }
 
-TEST_F(EditingTest, ZoomStopsBeforeDragsCouldDivideByNothing) {
-    for (int i = 0; i < 600; ++i) ZoomProfileView(-1);
-    EXPECT_GE(ProfileViewZoomX, 0.01f);
-    EXPECT_GE(ProfileViewZoomY, 0.01f);
+// The columns drawn in a grid colour along a row near the top of the canvas that lies between
+// two horizontal grid lines (the row of the fewest such pixels).
+std::vector<int> GridColumns() {
+    uint32_t major = CurrentColor(SlotMajorGrid), minor = CurrentColor(SlotMinorGrid);
+    std::vector<int> best;
+    for (int row = 0; row < 30; ++row) {
+        std::vector<int> columns;
+        // The right edge holds the height labels.
+        for (int x = 0; x < GetWindowWidth(FrontViewCanvas) - 40; ++x) {
+            uint32_t c = GetPixelColor(FrontViewCanvas, x, row);
+            if (c == major || c == minor) columns.push_back(x);
+        }
+        if (row == 0 || columns.size() < best.size()) best = columns;
+    }
+    return best;
+}
+
+TEST_F(EditingTest, ZoomStopsWhereTheGridStaysReadable) {
+    for (int metric : {0, 1}) {
+        MetricUnits = metric;
+        ProfileViewZoomX = ProfileViewZoomY = 1.0f;
+        for (int i = 0; i < 600; ++i) ZoomProfileView(-1);
+        // Zoomed out all the way, the view still shows separate minor lines a few pixels apart.
+        EXPECT_GT(ProfileViewZoomX, 0.1f) << metric;
+        EXPECT_EQ(ProfileViewZoomX, ProfileViewZoomY);
+        DrawProfileView(FrontViewCanvas, ViewFront);
+        std::vector<int> lines = GridColumns();
+        ASSERT_GT(lines.size(), 20u) << metric;
+        for (size_t i = 1; i < lines.size(); ++i)
+            EXPECT_GE(lines[i] - lines[i - 1], 4) << metric << " at x " << lines[i];
+
+        // Zoomed in all the way, the view still shows grid lines to measure by.
+        for (int i = 0; i < 600; ++i) ZoomProfileView(1);
+        EXPECT_LT(ProfileViewZoomX, 20.0f) << metric;
+        DrawProfileView(FrontViewCanvas, ViewFront);
+        EXPECT_GE(GridColumns().size(), 3u) << metric;
+    }
+    MetricUnits = 0;
+
     // A drag far away at the smallest zoom still leaves every dot a finite number.
-    Press(DotPixel(2, 2));
+    for (int i = 0; i < 600; ++i) ZoomProfileView(-1);
+    DrawProfileView(FrontViewCanvas, ViewFront);
+    PressAt(FrontViewCanvas, 300 + int(120 * ProfileViewZoomX), 480 - int(200 * ProfileViewZoomY));
     MoveMouseTo(FrontViewCanvas, 5, 5);
     Release({5, 5});
     for (int b = 0; b < BlockCount; ++b)
@@ -282,8 +319,6 @@ TEST_F(EditingTest, ZoomStopsBeforeDragsCouldDivideByNothing) {
             EXPECT_TRUE(std::isfinite(DesignBlocks[b].dots[d][SideRight][ViewFront].x));
             EXPECT_TRUE(std::isfinite(DesignBlocks[b].dots[d][SideRight][ViewFront].y));
         }
-    for (int i = 0; i < 600; ++i) ZoomProfileView(1);
-    EXPECT_LE(ProfileViewZoomX, 100.0f);
 }
 
 TEST_F(EditingTest, KeypadPlusAndMinusStepTheSelection) {

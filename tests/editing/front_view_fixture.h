@@ -59,9 +59,11 @@ class FrontViewTest : public ::testing::Test {
         DispatchPendingMessages();
         ASSERT_EQ(GetWindowWidth(FrontViewCanvas), 600);
         ASSERT_EQ(GetWindowHeight(FrontViewCanvas), 600);
-        // No modifier or keypad key left held or latched by an earlier test.
+        // No modifier or keypad key left held by an earlier test.
         ReleaseKey(FrontViewCanvas, Qt::Key_Control);
-        for (int key : {VkControl, VkMenu, VkAdd, VkSubtract}) GetAsyncKeyState(key);
+        ReleaseKey(FrontViewCanvas, Qt::Key_Alt);
+        ReleaseKey(FrontViewCanvas, Qt::Key_Plus, Qt::KeypadModifier);
+        ReleaseKey(FrontViewCanvas, Qt::Key_Minus, Qt::KeypadModifier);
         FillTestDesign();
         DrawProfileView(SideViewWindow, ViewSide);
         DrawProfileView(FrontViewCanvas, ViewFront);

@@ -1,13 +1,19 @@
 // Design files: the exact bytes of a saved design, the round trip, the three versions and an
 // unknown header, files that end early or name too many blocks, and the file-name helpers.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/defaults.h"
 #include "files/files.h"
 #include "model/state.h"
+#include "platform/textfile_seam.h"
 #include "platform/toolkit.h"
 #include "tests/support/test_folder.h"
 
@@ -116,7 +122,7 @@ TEST_F(DesignFileTest, VersionsDecideTheTrailer) {
         {"spindora001 3", " 27  32  1  2  4 " + std::string(28 * 3, ' '), 4},
         {"spindora001 2", " 27  32  1  2 " + std::string(28 * 3, ' '), 0},
         {"spindora001 1", " 27  32  1  2 " + std::string(20 * 3, ' '), 0},
-        {"spindora009 9", " 27  32  1  2  4 ", 0},
+        {"spindora001 9", " 27  32  1  2  4 ", 0},  // unknown version: no trailer
     };
     for (const Case& c : cases) {
         DesignBlocks[0].crossSectionType = 0;
@@ -133,15 +139,19 @@ TEST_F(DesignFileTest, VersionsDecideTheTrailer) {
 }
 
 TEST_F(DesignFileTest, DamagedFilesStayWithinTheDesign) {
+    // Each body holds one whole block after its count, so the file is a design; what follows is
+    // the damage.
+    std::string whole = " 16  5 ";
+    for (int i = 0; i < 40; ++i) whole += " 1 ";
     struct Case {
         std::string body;
         int blockCount;
     } cases[] = {
-        {" 3  16  5  1  2 ", 3},  // ends early: the rest reads as zeros
-        {" 0 ", 1},               // too few blocks
-        {" -7 ", 1},
-        {" 500  16  5 ", 20},  // too many: only 20 are kept
-        {" 99999999999999999999999999999999999999999 ", 20},
+        {" 3 " + whole + " 16  5  1  2 ", 3},  // ends early: the rest reads as zeros
+        {" 0 " + whole, 1},                    // too few blocks
+        {" -7 " + whole, 1},
+        {" 500 " + whole + " 16  5 ", 20},  // too many: only 20 are kept
+        {" 99999999999999999999999999999999999999999 " + whole, 20},
     };
     for (const Case& c : cases) {
         folder.Write("designs/bad.spd", "spindora001 3\r\n" + c.body);
@@ -151,13 +161,70 @@ TEST_F(DesignFileTest, DamagedFilesStayWithinTheDesign) {
             for (int d = 0; d <= 4; ++d)
                 EXPECT_TRUE(std::isfinite(DesignBlocks[b].dots[d][SideRight][ViewFront].x));
     }
-    // The first case read 3 blocks from 2 numbers: block 0 got 16 segments, 5 dots, then 1 and 2
-    // as its first coordinates, and block 2 only zeros.
+    // The first case read 3 blocks from one and a bit: block 1 got 16 segments, 5 dots, then 1
+    // and 2 as its first coordinates, and block 2 only zeros, its counts kept to what the
+    // program draws (one segment, two dots).
     folder.Write("designs/bad.spd", "spindora001 3\r\n" + cases[0].body);
     OpenFrom("bad.spd");
-    EXPECT_EQ(DesignBlocks[0].profileSegments, 16);
-    EXPECT_FLOAT_EQ(DesignBlocks[0].dots[0][SideLeft][ViewFront].x, 1.0f);
-    EXPECT_EQ(DesignBlocks[2].profileSegments, 0);
+    EXPECT_EQ(DesignBlocks[1].profileSegments, 16);
+    EXPECT_FLOAT_EQ(DesignBlocks[1].dots[0][SideLeft][ViewFront].x, 1.0f);
+    EXPECT_FLOAT_EQ(DesignBlocks[1].dots[0][SideLeft][ViewFront].y, 2.0f);
+    EXPECT_EQ(DesignBlocks[2].profileSegments, 1);
+    EXPECT_EQ(DesignBlocks[2].profileDotCount, 2);
+}
+
+TEST_F(DesignFileTest, FilesThatAreNoDesignAreRefusedAndChangeNothing) {
+    SaveTo("real.spd");
+    const std::string saved = folder.Read("designs/real.spd");
+    // The saved design as UTF-16 text (little-endian, with its byte-order mark).
+    std::string utf16 = "\xFF\xFE";
+    for (char c : saved) utf16 += std::string{c, '\0'};
+    std::string partBlock = "spindora001 3\r\n 1  16  5 ";
+    for (int i = 0; i < 39; ++i) partBlock += " 1 ";  // one coordinate short of a block
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"text", "Shopping list\r\n 2 pears\r\n 3 apples\r\n"},
+        {"binary", std::string("\x7F"
+                               "ELF\x02\x01\x01\0\0\0 7 8 9\xFF\x00\x10",
+                               19)},
+        {"UTF-16", utf16},
+        {"another header", "spindle001 3" + saved.substr(saved.find("\r\n"))},
+        {"header only", "spindora001 3\r\n"},
+        {"no whole block", partBlock},
+    };
+    for (const Case& c : cases) {
+        DesignPath = folder.path + "designs/before.spd";
+        BlockCount = 2;
+        TopViewMode = TopViewPolygon;
+        PetalCount = 7;
+        DesignBlocks[0].crossSectionSegments = 3;
+        CenterHole = 1;
+        UndoIndex = 4;
+        UndoCount = 9;
+        BlockRecord before[BlockSlots];
+        std::copy(std::begin(DesignBlocks), std::end(DesignBlocks), before);
+        folder.Write("designs/other.spd", c.bytes);
+        PushScriptedAnswer({AnswerOk, folder.path + "designs/other.spd", -1});
+        PushScriptedAnswer({AnswerOk, "", -1});  // the message box
+        OpenDesign();
+        EXPECT_EQ(ScriptedAnswersLeft(), 0) << c.name << ": no message";
+        EXPECT_NE(LastMessageBox().text.find(folder.path + "designs/other.spd"), std::string::npos)
+            << c.name;
+        EXPECT_NE(LastMessageBox().text.find("is not a Spindora design"), std::string::npos)
+            << c.name;
+        EXPECT_EQ(DesignPath, folder.path + "designs/before.spd") << c.name;
+        EXPECT_EQ(BlockCount, 2) << c.name;
+        EXPECT_EQ(TopViewMode, TopViewPolygon) << c.name;
+        EXPECT_EQ(PetalCount, 7) << c.name;
+        EXPECT_EQ(CenterHole, 1) << c.name;
+        EXPECT_EQ(UndoIndex, 4) << c.name;
+        EXPECT_EQ(UndoCount, 9) << c.name;
+        EXPECT_EQ(std::memcmp(before, DesignBlocks, sizeof before), 0) << c.name;
+        ClearScriptedAnswers();
+    }
 }
 
 TEST_F(DesignFileTest, CancelledOrMissingFilesLeaveTheDesign) {
@@ -220,4 +287,74 @@ TEST_F(DesignFileTest, TemplateIsAnIndependentCopy) {
     EXPECT_EQ(TemplateBlocks[3].profileSegments, 9);  // beyond the count: kept
     DesignBlocks[1].dots[4][SideRight][ViewSide].y = 0.0f;
     EXPECT_FLOAT_EQ(TemplateBlocks[1].dots[4][SideRight][ViewSide].y, -400.0f);
+}
+
+TEST_F(DesignFileTest, AFailedSaveIsToldAndLeavesTheOldFileAndTheDesign) {
+    folder.Write("plain", "a file where a folder should be");
+    struct Case {
+        const char* name;
+        std::string target;  // below the test folder
+        WriteStep step;      // the writer's step the seam makes fail, if any
+        int error;
+    } cases[] = {
+        {"folder is a file", "plain/new.spd", WriteStepNone, ENOTDIR},
+        {"missing folder", "no-such-folder/new.spd", WriteStepNone, ENOENT},
+        {"create", "designs/old.spd", WriteStepCreate, EACCES},
+        {"write", "designs/old.spd", WriteStepWrite, ENOSPC},
+        {"flush", "designs/old.spd", WriteStepFlush, EIO},
+        {"rename", "designs/old.spd", WriteStepRename, EBUSY},
+    };
+    const std::string oldBytes = "spindora001 3\r\n the design saved before ";
+    for (const Case& c : cases) {
+        folder.Write("designs/old.spd", oldBytes);
+        BlockRecord before[BlockSlots];
+        std::copy(std::begin(DesignBlocks), std::end(DesignBlocks), before);
+        FailNextWriteAt(c.step, c.error);
+        PushScriptedAnswer({AnswerOk, folder.path + c.target, -1});
+        PushScriptedAnswer({AnswerOk, "", -1});  // the message box
+        SaveDesign(1);
+        FailNextWriteAt(WriteStepNone, 0);
+        EXPECT_EQ(ScriptedAnswersLeft(), 0) << c.name << ": no message";
+        ShownBox box = LastMessageBox();
+        EXPECT_EQ(box.caption, UnwrittenFileCaption) << c.name;
+        EXPECT_NE(box.text.find(folder.path + c.target), std::string::npos) << c.name;
+        EXPECT_NE(box.text.find(std::strerror(c.error)), std::string::npos) << c.name << box.text;
+        EXPECT_EQ(box.flags & 0xF0, BoxIconWarning) << c.name;
+        EXPECT_EQ(folder.Read("designs/old.spd"), oldBytes) << c.name;
+        EXPECT_EQ(std::memcmp(before, DesignBlocks, sizeof before), 0) << c.name;
+        // Nothing half-written is left beside the target.
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path + "designs"))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"old.spd"}) << c.name;
+        ClearScriptedAnswers();
+    }
+    // The same save without the seam goes through, silently.
+    PushScriptedAnswer({AnswerOk, folder.path + "designs/old.spd", -1});
+    SaveDesign(1);
+    EXPECT_NE(folder.Read("designs/old.spd"), oldBytes);
+    EXPECT_EQ(folder.Read("designs/old.spd").substr(0, 15), "spindora001 3\r\n");
+}
+
+TEST_F(DesignFileTest, TempFilesOfAKilledSaveAreRemovedAtTheNextStart) {
+    // A process number no process has (above the kernel's largest), and one that runs: a second
+    // Spindora saving into the same folder keeps its file.
+    const std::string dead = "4194999", running = std::to_string(getppid());
+    folder.Write("designs/vase.spd", "kept");
+    folder.Write("designs/vase.spd.tmp-" + dead + "-0", "half a design");
+    folder.Write("undo/undo_03.spd.tmp-" + dead + "-12", "half a snapshot");
+    folder.Write("spindora.ini.tmp-" + dead + "-1", "half the settings");
+    folder.Write("patterns/p.spt.tmp-" + dead + "-2", "half a pattern");
+    folder.Write("designs/notes.txt.tmp-" + dead + "-3", "not ours");
+    folder.Write("designs/vase.spd.tmp-later", "not a temporary name of ours");
+    folder.Write("designs/live.spd.tmp-" + running + "-4", "being saved right now");
+    RemoveLeftoverTempFiles();
+    EXPECT_TRUE(folder.Exists("designs/vase.spd"));
+    EXPECT_FALSE(folder.Exists("designs/vase.spd.tmp-" + dead + "-0"));
+    EXPECT_FALSE(folder.Exists("undo/undo_03.spd.tmp-" + dead + "-12"));
+    EXPECT_FALSE(folder.Exists("spindora.ini.tmp-" + dead + "-1"));
+    EXPECT_FALSE(folder.Exists("patterns/p.spt.tmp-" + dead + "-2"));
+    EXPECT_TRUE(folder.Exists("designs/notes.txt.tmp-" + dead + "-3"));
+    EXPECT_TRUE(folder.Exists("designs/vase.spd.tmp-later"));
+    EXPECT_TRUE(folder.Exists("designs/live.spd.tmp-" + running + "-4"));
 }

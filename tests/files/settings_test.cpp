@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include "app/defaults.h"
+#include "files/files.h"
 #include "model/state.h"
+#include "platform/textfile_seam.h"
+#include "platform/toolkit.h"
 #include "tests/support/test_folder.h"
 
 namespace {
@@ -105,6 +109,21 @@ TEST_F(SettingsTest, SavedFileHasTheExactLayout) {
     EXPECT_EQ(bytes, FactoryFile("spindora001 1", " 1  5.08  15.24 Jane Doe 42\r\n"));
 }
 
+TEST_F(SettingsTest, SettingsThatCannotBeWrittenAtQuitAreTold) {
+    InitDefaults();
+    folder.Write("spindora.ini", "spindora001 1\r\n the settings of the last run ");
+    ClearScriptedAnswers();
+    PushScriptedAnswer({AnswerOk, "", -1});
+    MetricUnits = 1;
+    FailNextWriteAt(WriteStepRename, EROFS);
+    SaveSettings();
+    EXPECT_EQ(ScriptedAnswersLeft(), 0);
+    EXPECT_EQ(LastMessageBox().caption, UnwrittenFileCaption);
+    EXPECT_NE(LastMessageBox().text.find(folder.path + "spindora.ini"), std::string::npos);
+    EXPECT_NE(LastMessageBox().text.find(std::strerror(EROFS)), std::string::npos);
+    EXPECT_EQ(folder.Read("spindora.ini"), "spindora001 1\r\n the settings of the last run ");
+}
+
 TEST_F(SettingsTest, SavedSettingsReadBack) {
     InitDefaults();
     for (int slot = 0; slot < ColorSlotCount; ++slot) {
@@ -174,8 +193,8 @@ struct DamagedCase {
 TEST_F(SettingsTest, DamagedFilesKeepTheWoodFinite) {
     const std::string digits(40, '9');
     const DamagedCase cases[] = {
-        {"empty file", "", 0.25f, 0.25f, ""},
-        {"truncated after two colours", "spindora001 1\r\n 255  65280 ", 0.25f, 0.25f, ""},
+        {"empty file", "", 2.0f, 6.0f, ""},
+        {"truncated after two colours", "spindora001 1\r\n 255  65280 ", 2.0f, 6.0f, ""},
         {"negative sizes", FactoryFile("spindora001 1", " 0  -3  -0.1 Eve\r\n"), 0.25f, 0.25f,
          "Eve"},
         {"sizes below the minimum", FactoryFile("x", " 0  0.2  0.1 Eve\r\n"), 0.25f, 0.25f, "Eve"},
@@ -200,19 +219,27 @@ TEST_F(SettingsTest, DamagedFilesKeepTheWoodFinite) {
     }
 }
 
-TEST_F(SettingsTest, TruncatedFileReadsZerosForTheRest) {
+// What a file cut short does not hold keeps its start value: not black colours and the
+// smallest wood, which quitting would then save for good.
+TEST_F(SettingsTest, ATruncatedFileKeepsTheStartValuesOfTheRest) {
     folder.Write("spindora.ini", "spindora001 1\r\n 255  65280 ");
     InitDefaults();
     EXPECT_EQ(SettingsLoaded, 1);
     EXPECT_EQ(CurrentColors.colors[0], 255u);
     EXPECT_EQ(CurrentColors.colors[1], 65280u);
-    for (int slot = 2; slot < ColorSlotCount; ++slot) {
-        EXPECT_EQ(CurrentColors.colors[slot], 0u) << "slot " << slot;
-    }
+    for (int slot = 2; slot < ColorSlotCount; ++slot)
+        EXPECT_EQ(CurrentColors.colors[slot], ColorSlotTable[slot].factory) << "slot " << slot;
     EXPECT_EQ(MetricUnits, 0);
-    EXPECT_EQ(WoodRadius, 0.125f);
-    EXPECT_EQ(WoodAspect, 1.0f);
+    EXPECT_EQ(WoodRadius, 3.0f);
+    EXPECT_EQ(WoodAspect, 2.0f / 6.0f);
     EXPECT_EQ(DesignerName, "");
+    // And quitting writes those start values back, not zeros.
+    SaveSettings();
+    ResetProgramState();
+    CurrentColors.colors[5] = 0;
+    InitDefaults();
+    EXPECT_EQ(CurrentColors.colors[5], ColorSlotTable[5].factory);
+    EXPECT_EQ(WoodWidth, 6.0f);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // at 100 slots, and Undo and Redo bringing earlier designs back.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "app/defaults.h"
 #include "files/files.h"
 #include "model/state.h"
+#include "platform/textfile_seam.h"
 #include "platform/toolkit.h"
 #include "tests/support/test_folder.h"
 
@@ -17,6 +20,7 @@ class UndoTest : public ::testing::Test {
     void SetUp() override {
         ResetProgramState();
         InitDefaults();
+        ClearScriptedAnswers();
         BlockCount = 1;
         DesignBlocks[0].profileSegments = 4;
         DesignBlocks[0].profileDotCount = 2;
@@ -80,11 +84,54 @@ TEST_F(UndoTest, TheRingWrapsAtOneHundredSlots) {
 
 TEST_F(UndoTest, WithoutTheUndoFolderNothingChangesButTheCounters) {
     std::filesystem::remove_all(folder.path + "undo");
+    PushScriptedAnswer({AnswerOk, "", -1});  // the one message of the run
     Edit(1);
     Edit(2);
+    EXPECT_EQ(ScriptedAnswersLeft(), 0);
     EXPECT_EQ(UndoCount, 1);
     Undo();
     EXPECT_FLOAT_EQ(Marker(), 2.0f);
+}
+
+TEST_F(UndoTest, AFailedSnapshotIsToldOnceAndUndoPassesOverIt) {
+    Edit(1);
+    Edit(2);
+    // Slots 2 to 4 hold designs of an earlier run, which the failed writes leave in place.
+    for (const char* name : {"undo/undo_02.spd", "undo/undo_03.spd", "undo/undo_04.spd"})
+        folder.Write(name, folder.Read("undo/undo_00.spd"));
+    for (int i = 0; i < 3; ++i) PushScriptedAnswer({AnswerOk, "", -1});
+    for (float marker : {3.0f, 4.0f, 5.0f}) {
+        FailNextWriteAt(WriteStepWrite, ENOSPC);
+        Edit(marker);
+    }
+    // One message for the three failures, naming the first slot that could not be written.
+    EXPECT_EQ(ScriptedAnswersLeft(), 2);
+    EXPECT_NE(LastMessageBox().text.find(folder.path + "undo/undo_02.spd"), std::string::npos);
+    EXPECT_NE(LastMessageBox().text.find(std::strerror(ENOSPC)), std::string::npos);
+    EXPECT_EQ(UndoIndex, 4);
+    EXPECT_EQ(UndoCount, 4);
+
+    // Undo goes back to the newest snapshot that was written, not to an earlier run's design.
+    Undo();
+    EXPECT_EQ(UndoIndex, 1);
+    EXPECT_FLOAT_EQ(Marker(), 2.0f);
+    Undo();
+    EXPECT_FLOAT_EQ(Marker(), 1.0f);
+    Redo();
+    EXPECT_FLOAT_EQ(Marker(), 2.0f);
+    // Redo passes over the unwritten slots too, and wraps past the count as always.
+    Redo();
+    EXPECT_EQ(UndoIndex, 0);
+    EXPECT_FLOAT_EQ(Marker(), 1.0f);
+
+    // A later snapshot that is written makes its slot usable again, and tells nothing.
+    Redo();  // slot 1
+    Edit(6);
+    EXPECT_EQ(UndoIndex, 2);
+    Edit(7);
+    Undo();
+    EXPECT_FLOAT_EQ(Marker(), 6.0f);
+    EXPECT_EQ(ScriptedAnswersLeft(), 2);
 }
 
 TEST_F(UndoTest, ASnapshotRestoresTheDesignButNotTheSelectionOrCenterHole) {

@@ -1,5 +1,6 @@
 // Qt's input as the program's messages: mouse positions and buttons, the wheel's direction bit,
-// key-down and character messages, the modifier latch, menu picks, and the current message kept
+// key-down and character messages, the modifiers held only while down, menu picks, and the
+// current message kept
 // intact around nested handlers.
 #include <gtest/gtest.h>
 
@@ -113,8 +114,7 @@ TEST_F(MessagesTest, KeysGiveKeyDownThenCharacter) {
     EXPECT_EQ(Received[6].keyCode, ' ');
 }
 
-TEST_F(MessagesTest, ModifierCountsUntilQueriedAfterARelease) {
-    GetAsyncKeyState(VkControl);
+TEST_F(MessagesTest, AModifierCountsOnlyWhileItIsDown) {
     EXPECT_EQ(GetAsyncKeyState(VkControl), 0);
     PressKey(Canvas, Qt::Key_Control);
     EXPECT_NE(GetAsyncKeyState(VkControl), 0);
@@ -122,10 +122,10 @@ TEST_F(MessagesTest, ModifierCountsUntilQueriedAfterARelease) {
     ReleaseKey(Canvas, Qt::Key_Control, Qt::ControlModifier);
     EXPECT_EQ(GetAsyncKeyState(VkControl), 0);
 
-    // A quick tap between two queries still counts once.
+    // A tap that is over before the query no longer counts.
     PressKey(Canvas, Qt::Key_Minus, Qt::KeypadModifier);
-    ReleaseKey(Canvas, Qt::Key_Minus, Qt::KeypadModifier);
     EXPECT_NE(GetAsyncKeyState(VkSubtract), 0);
+    ReleaseKey(Canvas, Qt::Key_Minus, Qt::KeypadModifier);
     EXPECT_EQ(GetAsyncKeyState(VkSubtract), 0);
 }
 

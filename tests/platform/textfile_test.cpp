@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -300,6 +302,7 @@ TEST_F(TextFileTest, FailedWriteLeavesTheOldFile) {
     ::close(full);
     for (int i = 0; i < 10000; ++i) WriteToFile(file, i);
     EXPECT_FALSE(CloseFile(file));
+    EXPECT_EQ(FileErrorText(file), std::strerror(ENOSPC));
     EXPECT_EQ(folder.Read("data.txt"), "old content\r\n");
     EXPECT_TRUE(Strays({"data.txt"}).empty());
 
@@ -332,8 +335,11 @@ TEST_F(TextFileTest, OpeningFailures) {
     TextFile file;
     EXPECT_FALSE(OpenFile(file, folder.path + "missing.txt", FileRead));
     EXPECT_FALSE(IsFileOpen(file));
+    EXPECT_EQ(FileErrorText(file), std::strerror(ENOENT));
     EXPECT_FALSE(OpenFile(file, folder.path + "no-folder/new.txt", FileWrite));
+    EXPECT_EQ(FileErrorText(file), std::strerror(ENOENT));
     EXPECT_FALSE(OpenFile(file, folder.path + "designs", FileWrite));  // a folder
+    EXPECT_EQ(FileErrorText(file), std::strerror(EISDIR));
     EXPECT_FALSE(IsFileOpen(file));
     // Reads and writes of an unopened file do nothing.
     int32_t value = 9;

@@ -72,7 +72,16 @@ void Note(const std::string& text) {
 
 // ---- The checks after every action --------------------------------------------------------------
 
-bool Same(const DotPoint& a, const DotPoint& b) { return a.x == b.x && a.y == b.y; }
+// Equal as a design is: the column commands work column by column, and a fit to the wood that
+// rescales the design between two columns leaves their results a few float steps apart.
+bool Close(float a, float b) { return std::fabs(a - b) <= 1e-3f * std::max(1.0f, std::fabs(a)); }
+bool Alike(const DotPoint& a, const DotPoint& b) { return Close(a.x, b.x) && Close(a.y, b.y); }
+
+std::string Text(const DotPoint& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%g, %g)", double(p.x), double(p.y));
+    return text;
+}
 
 void CheckDesign() {
     if (BlockCount < 1 || BlockCount > 20)
@@ -91,16 +100,17 @@ void CheckDesign() {
             const auto& dots = DesignBlocks[b].dots[d];
             DotPoint right = dots[SideRight][ViewFront];
             DotPoint mirrored = {-right.x, right.y};
-            if (!Same(dots[SideRight][ViewSide], right) ||
-                !Same(dots[SideLeft][ViewFront], mirrored) ||
-                !Same(dots[SideLeft][ViewSide], mirrored))
+            if (!Alike(dots[SideRight][ViewSide], right) ||
+                !Alike(dots[SideLeft][ViewFront], mirrored) ||
+                !Alike(dots[SideLeft][ViewSide], mirrored))
                 Fail("the four copies of block " + std::to_string(b) + " dot " + std::to_string(d) +
-                     " differ");
+                     " differ: " + Text(right) + " " + Text(dots[SideRight][ViewSide]) + " " +
+                     Text(dots[SideLeft][ViewFront]) + " " + Text(dots[SideLeft][ViewSide]));
         }
     for (int b = 0; b + 1 < BlockCount; ++b)
         for (int s = 0; s < 2; ++s)
             for (int v = 0; v < 2; ++v)
-                if (!Same(DesignBlocks[b].dots[4][s][v], DesignBlocks[b + 1].dots[0][s][v]))
+                if (!Alike(DesignBlocks[b].dots[4][s][v], DesignBlocks[b + 1].dots[0][s][v]))
                     Fail("joint of blocks " + std::to_string(b) + " and " + std::to_string(b + 1) +
                          " not shared");
     if (MeshVertexCount > MeshVertexLimit || MeshVertexCount < 0)
@@ -298,6 +308,9 @@ void ScriptAnswers(int id) {
         if (id == CmdSaveDesignAs || id == CmdSaveDesign || id == CmdSavePattern) {
             answer.path = Chance(85) ? DesignFile(SavedDesigns % 8) : "";
             if (!answer.path.empty()) ++SavedDesigns;
+        } else if (id == CmdPrint || id == 'P') {
+            // The print preview prints to a PDF file of the soak's own, or is closed.
+            answer.path = Chance(30) ? Folder + "soak.pdf" : "";
         } else if (id == CmdOpenTexture) {
             answer.path = Chance(50) ? Folder + DefaultTextureFile : "";
         } else {
@@ -343,7 +356,7 @@ void TypeShortcut() {
     WindowRecord& target = Chance(70) ? FrontViewCanvas : MainWindow;
     Note(std::string("key ") + (ctrl ? "Ctrl+" : "") + key.name +
          (&target == &MainWindow ? " to the main window" : ""));
-    ScriptAnswers(0);
+    ScriptAnswers(key.qtKey == Qt::Key_P && ctrl ? 'P' : 0);
     ArmDialogAnswers(Rng(), Note);
     int modifiers = (ctrl ? int(Qt::ControlModifier) : 0) | (keypad ? int(Qt::KeypadModifier) : 0);
     if (ctrl) PressKey(target, Qt::Key_Control);
@@ -471,6 +484,7 @@ void OneAction() {
         }
         pick -= a.weight;
     }
+    DisarmDialogAnswers();
     CloseDialogsLeftOpen(Note);
     RunOnePass();
 }

@@ -2,6 +2,7 @@
 #include "tests/soak/soak_dialogs.h"
 
 #include <QTimer>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "generation/generation.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
+#include "printing/printing.h"
 
 namespace {
 
@@ -24,14 +26,9 @@ std::vector<DialogRecord*> ProgramDialogs() {
             &WallThicknessDialog,
             &ProfileSmoothnessDialog,
             &BlockCountDialog,
-            &ColorsDialog};
+            &ColorsDialog,
+            &PrintDesignDialog};
 }
-
-// Passes of an event loop the answers wait for a dialog to show: a command may render and
-// dispatch messages before it opens its dialog (Set Drill Size renders a frame first). Answers
-// still waiting when the next ones are armed give up, so a dialog gets one set of answers.
-constexpr int PassesToWaitForADialog = 20;
-int Arming = 0;
 
 const char* const TypedValues[] = {"0.5",  "1",   "2",     "12", "25",         "-3",
                                    "0",    "1e9", "abc",   "",   " 7.25",      "100000",
@@ -96,25 +93,33 @@ void AnswerShown(std::mt19937& rng, void (*note)(const std::string&), int round)
     }
 }
 
-void AnswerOnceShown(uint32_t seed, void (*note)(const std::string&), int passesLeft) {
-    QTimer::singleShot(0, [seed, note, passesLeft, arming = Arming] {
-        if (arming != Arming) return;
-        bool shown = false;
-        for (DialogRecord* dialog : ProgramDialogs()) shown |= IsDialogShown(*dialog);
-        if (!shown && passesLeft > 0) {
-            AnswerOnceShown(seed, note, passesLeft - 1);
-            return;
-        }
-        std::mt19937 rng(seed);
-        AnswerShown(rng, note, 0);
-    });
-}
-
 }  // namespace
 
+// Polls for shown dialogs while an action runs: a command may render frames (and so run every
+// pending timer) before it opens its dialog, so one look right after the action starts is not
+// enough.
+QTimer* Poller = nullptr;
+
 void ArmDialogAnswers(uint32_t seed, void (*note)(const std::string&)) {
-    ++Arming;
-    AnswerOnceShown(seed, note, PassesToWaitForADialog);
+    if (!Poller) {
+        Poller = new QTimer;
+        Poller->setInterval(5);
+    }
+    Poller->disconnect();
+    auto rng = std::make_shared<std::mt19937>(seed);
+    QObject::connect(Poller, &QTimer::timeout, [rng, note] {
+        for (DialogRecord* dialog : ProgramDialogs())
+            if (IsDialogShown(*dialog)) {
+                Poller->stop();
+                AnswerShown(*rng, note, 0);
+                return;
+            }
+    });
+    Poller->start();
+}
+
+void DisarmDialogAnswers() {
+    if (Poller) Poller->stop();
 }
 
 void CloseDialogsLeftOpen(void (*note)(const std::string&)) {

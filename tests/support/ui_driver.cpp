@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <filesystem>
+#include <memory>
 
 #include "platform/toolkit_internal.h"
 
@@ -200,24 +201,30 @@ void PumpFor(int milliseconds) {
     }
 }
 
-namespace {
-void PollUntilShown(DialogRecord* dialog, std::function<void()> action, std::shared_ptr<bool> ran,
-                    int triesLeft) {
-    if (IsDialogShown(*dialog)) {
-        *ran = true;
-        action();
-        return;
-    }
-    if (triesLeft > 0) {
-        QTimer::singleShot(5, [=] { PollUntilShown(dialog, action, ran, triesLeft - 1); });
-    }
+void RunWhen(std::function<bool()> ready, std::function<void()> action, int patience) {
+    auto* timer = new QTimer(QApplication::instance());
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        bool now = ready();
+        if (!now && started->elapsed() < patience) return;
+        timer->stop();
+        timer->deleteLater();
+        if (now) action();
+    });
+    timer->start();
 }
-}  // namespace
 
 std::shared_ptr<bool> WhenShown(DialogRecord& dialog, std::function<void()> action) {
     auto ran = std::make_shared<bool>(false);
-    // About two seconds of polling, then it gives up so that a test fails rather than hangs.
-    PollUntilShown(&dialog, std::move(action), ran, 400);
+    // A couple of seconds, then it gives up, so that a test fails rather than hangs.
+    RunWhen([&dialog] { return IsDialogShown(dialog); },
+            [ran, action] {
+                *ran = true;
+                action();
+            },
+            2000);
     return ran;
 }
 

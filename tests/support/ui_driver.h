@@ -51,3 +51,7 @@ bool PickMenuBarItem(WindowRecord& window, int id);
 // dialog's own); a command may render and dispatch messages before it shows the dialog. The
 // flag it returns tells whether the action ran.
 std::shared_ptr<bool> WhenShown(DialogRecord& dialog, std::function<void()> action);
+// Runs an action from the first event loop in which ready() holds (a modal dialog's or the
+// preview's own loop, once it is shown), looking every few milliseconds for at most patience
+// milliseconds; a loop that starts later than the call still runs it.
+void RunWhen(std::function<bool()> ready, std::function<void()> action, int patience = 20000);

@@ -3,14 +3,19 @@
 // Help boxes, and the first snapshot and undo through the menu.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWindow>
 #include <Qt>
 #include <cmath>
 
 #include "app/app.h"
 #include "model/state.h"
 #include "platform/engine3d.h"
-#include "platform/toolkit.h"
+#include "platform/engine3d_internal.h"
+#include "platform/toolkit_internal.h"
 #include "preview3d/preview3d.h"
+#include "printing/printing.h"
 #include "tests/support/running_program.h"
 #include "tests/support/ui_driver.h"
 #include "windows/menu_ids.h"
@@ -20,19 +25,8 @@ namespace {
 
 class MenuTest : public RunningProgram {
    protected:
-    void Pick(int id) {
-        Message m;
-        m.id = MenuPick;
-        m.menuId = id;
-        SendMessageTo(MainWindow, m);
-    }
-    void Key(int key) {
-        Message m;
-        m.id = MsgKeyDown;
-        m.keyCode = key;
-        m.wParam = uint32_t(key);
-        SendMessageTo(MainWindow, m);
-    }
+    void Pick(int id) { PickMenuItem(MainWindow, id); }
+    void Key(int key) { SendKeyDown(MainWindow, key); }
 };
 
 }  // namespace
@@ -82,7 +76,7 @@ TEST_F(MenuTest, NewThenUndoBringsTheEarlierDesignBack) {
 TEST_F(MenuTest, EveryPickRefreshesTheOutlines) {
     for (auto& row : OutlinePoints)
         for (auto& block : row) block[OutlineSideRight] = {-999.0f, -999.0f};
-    Pick(CmdPrint);  // a pick whose command changes nothing here
+    Pick(CmdShowSolid);  // a pick whose command changes nothing here
     EXPECT_NE(OutlinePoints[0][0][OutlineSideRight].x, -999.0f);
     EXPECT_NEAR(OutlinePoints[0][0][OutlineSideRight].x,
                 DesignBlocks[0].dots[0][SideRight][ViewSide].x * 0.3175f, 0.01);
@@ -142,7 +136,6 @@ TEST_F(MenuTest, ShortcutsWithAndWithoutCtrl) {
     Key('V');  // Ctrl+V is paste, not the vertical tool
     EXPECT_EQ(AlignVerticalArmed, 0);
     ReleaseKey(FrontViewCanvas, Qt::Key_Control, Qt::ControlModifier);
-    GetAsyncKeyState(VkControl);  // clears the "pressed since" latch
     Key('N');
     EXPECT_EQ(UndoIndex, index + 1);
     Key('V');
@@ -159,6 +152,42 @@ TEST_F(MenuTest, ShortcutsWithAndWithoutCtrl) {
     Key('Y');
     EXPECT_EQ(UndoIndex, index + 1);
     ReleaseKey(FrontViewCanvas, Qt::Key_Control, Qt::ControlModifier);
+}
+
+TEST_F(MenuTest, CtrlCountsOnlyWhileItIsDown) {
+    // Keys as a person types them: N into the Front View, after Ctrl was used in the 3D View.
+    QWindow* screen = PreviewScreen.impl ? PreviewScreen.impl->screen : nullptr;
+    ASSERT_NE(screen, nullptr);
+    auto send = [](QObject* to, QEvent::Type type, int key, Qt::KeyboardModifiers held) {
+        QKeyEvent event(type, key, held);
+        QApplication::sendEvent(to, &event);
+    };
+    struct Case {
+        const char* name;
+        bool ctrlHeldForN;  // Ctrl still down when N is pressed
+        bool ctrlZBefore;   // Ctrl+Z typed into the 3D View, both keys released, before N
+        bool newDesign;
+    } cases[] = {
+        {"Ctrl held", true, false, false},
+        {"Ctrl pressed and released before N", false, true, true},
+        {"no Ctrl", false, false, true},
+    };
+    for (const Case& c : cases) {
+        if (c.ctrlZBefore) {
+            send(screen, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+            send(screen, QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+            send(screen, QEvent::KeyRelease, Qt::Key_Z, Qt::ControlModifier);
+            send(screen, QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+        }
+        Qt::KeyboardModifiers held = c.ctrlHeldForN ? Qt::ControlModifier : Qt::NoModifier;
+        if (c.ctrlHeldForN) PressKey(FrontViewCanvas, Qt::Key_Control, Qt::ControlModifier);
+        int index = UndoIndex;
+        PressKey(FrontViewCanvas, Qt::Key_N, int(held), c.ctrlHeldForN ? "\x0e" : "n");
+        ReleaseKey(FrontViewCanvas, Qt::Key_N, int(held));
+        if (c.ctrlHeldForN) ReleaseKey(FrontViewCanvas, Qt::Key_Control);
+        // A new design writes its snapshot.
+        EXPECT_EQ(UndoIndex, c.newDesign ? index + 1 : index) << c.name;
+    }
 }
 
 TEST_F(MenuTest, AboutAndHelpBoxes) {
@@ -218,7 +247,17 @@ TEST_F(MenuTest, ViewAndTextureItemsReachTheThreeDView) {
 }
 
 TEST_F(MenuTest, PrintCapturesTheThreeDView) {
+    // The Print Design dialog that the pick opens is closed by its Cancel button.
+    bool dialogShown = false;
+    RunWhen([] { return IsDialogShown(PrintDesignDialog); },
+            [&] {
+                dialogShown = true;
+                ClickControl(PrintDesignDialog, PrintCancelButton);
+            });
     Pick(CmdPrint);
+    EXPECT_TRUE(dialogShown);
+    EXPECT_FALSE(IsDialogShown(PrintDesignDialog));
+    EXPECT_EQ(PreviewBitmapSaved, 1);
     std::string bmp = folder.Read("3dpreview.bmp");
     ASSERT_GT(bmp.size(), 54u);
     EXPECT_EQ(bmp.substr(0, 2), "BM");

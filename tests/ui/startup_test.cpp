@@ -1,15 +1,21 @@
 // The whole program in-process under Xvfb: start-up opens the windows as laid out for the
 // screen, the tool bars carry their tips, the quit question decides whether the program ends and
-// writes its settings, and a missing 3D screen ends it at once without settings.
+// writes its settings, a missing 3D screen ends it at once without settings, and the navigation
+// keys act only while the program, and no menu or modal dialog, has the keyboard.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QTimer>
 #include <Qt>
+#include <cmath>
 
 #include "app/app.h"
 #include "files/settings.h"
 #include "model/state.h"
 #include "platform/engine3d.h"
-#include "platform/toolkit.h"
+#include "platform/toolkit_internal.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
 #include "windows/windows.h"
@@ -161,4 +167,58 @@ TEST_F(ProgramTest, NavigationKeysActOnlyWhileHeldAndActive) {
     float spinNow = ModelSpinAngle;
     RunOnePass();
     EXPECT_FLOAT_EQ(ModelSpinAngle, spinNow);
+}
+
+TEST_F(ProgramTest, NavigationKeysDoNothingWhileAMenuOrAModalDialogHasTheKeyboard) {
+    ASSERT_TRUE(StartUp());
+    SetApplicationActive(true);
+    RunOnePass();
+    auto send = [](QObject* to, QEvent::Type type, int key) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        QApplication::sendEvent(to, &event);
+    };
+
+    // Right is held, then the File menu of the menu bar opens: the held key waits, and Left,
+    // which walks through the menus, does not turn the model either.
+    PressKey(FrontViewCanvas, Qt::Key_Right);
+    RunOnePass();
+    float spin = ModelSpinAngle;
+    QMenuBar* bar = MainWindow.impl->menuBar;
+    ASSERT_NE(bar, nullptr);
+    bar->setActiveAction(bar->actions().first());
+    PumpFor(50);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    RunOnePass();
+    EXPECT_FLOAT_EQ(ModelSpinAngle, spin);
+    send(menu, QEvent::KeyPress, Qt::Key_Left);
+    RunOnePass();
+    EXPECT_FLOAT_EQ(ModelSpinAngle, spin);
+    QWidget* open = QApplication::activePopupWidget();
+    ASSERT_NE(open, nullptr);
+    open->close();
+    PumpFor(50);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    // Closed again: the key pressed into the menu stays the menu's, the held one acts again.
+    RunOnePass();
+    EXPECT_NEAR(ModelSpinAngle, spin - 0.05f, 1e-5);
+    ReleaseKey(FrontViewCanvas, Qt::Key_Right);
+
+    // A modal box is up (the quit question) while a handler renders a frame.
+    spin = ModelSpinAngle;
+    float spinWhileAsked = NAN;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        send(box, QEvent::KeyPress, Qt::Key_Left);
+        RunOnePass();
+        spinWhileAsked = ModelSpinAngle;
+        send(box, QEvent::KeyRelease, Qt::Key_Left);
+        send(box, QEvent::KeyPress, Qt::Key_Escape);  // Cancel
+    });
+    ConfirmQuit();
+    EXPECT_FLOAT_EQ(spinWhileAsked, spin);
+    EXPECT_EQ(RunFlag, 1);
+    RunOnePass();
+    EXPECT_FLOAT_EQ(ModelSpinAngle, spin);
 }
