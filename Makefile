@@ -50,7 +50,8 @@ test: deps
 	tools/run-tests $(RELEASE) $(ASAN)
 
 fuzz: deps $(FUZZ)/build.ninja
-	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_design fuzz_undo fuzz_settings
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_design fuzz_undo fuzz_settings fuzz_template \
+	  fuzz_pattern
 	tools/run-fuzz $(FUZZ) $(FUZZ_SECONDS)
 
 # The soak on the sanitizer build: ACTIONS seeded random user actions (SEED=N replays a run).

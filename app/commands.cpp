@@ -76,6 +76,66 @@ void ShowModalThenRepaint(DialogRecord& dialog) {
     RepaintFrontAndSide();
 }
 
+// The items that need a stored or opened pattern.
+void SetPatternItems(bool enabled) {
+    EnableItems({CmdDesignAndTemplateFromPattern, CmdClosePattern, CmdSavePattern}, enabled);
+}
+
+void KeepSelectionInDesign() {
+    if (SelectedBlock > BlockCount - 1) SelectedBlock = BlockCount - 1;
+}
+
+// A pattern pairs the design with the template, so it needs one; without it nothing changes.
+bool TemplateForPattern() {
+    if (TemplateShown == 1) return true;
+    ShowMessageBox(&MainWindow, "Need to Open or Create Template first", "Warning",
+                   BoxOk | BoxIconWarning);
+    return false;
+}
+
+// A refused pattern (no template, different block counts) changes nothing, not even the
+// settings of a pattern loaded before.
+void MakeQuickPattern() {
+    if (!TemplateForPattern() || !StorePattern()) return;
+    ResetPatternSettings();
+    SetPatternItems(true);
+}
+
+void MakeStandardPattern() {
+    if (!TemplateForPattern()) return;
+    // A pattern loaded before keeps its settings: the window starts from them.
+    bool fresh = PatternLoaded == 0;
+    if (!StorePattern()) return;
+    if (fresh) ResetPatternSettings();
+    StartStandardPattern();
+    SetPatternItems(true);
+}
+
+// The file's rows come back as design and template, and a new design is drawn between them. A
+// cancelled or refused file leaves design and template as they were.
+void OpenPatternFile() {
+    if (!OpenPattern()) return;
+    NewDesign();
+    // The template carries the design's cross-section; its blocks come from the file below.
+    MakeTemplateFromDesign();
+    TemplateShown = 1;
+    EnableItems({CmdCloseTemplate, CmdSavePattern, CmdMoveTemplateLocation,
+                 CmdSwapTemplateWithDesign, CmdClosePattern, CmdMakeQuickPattern,
+                 CmdMakeStandardPattern, CmdDesignAndTemplateFromPattern},
+                true);
+    CopyPatternToDesignAndTemplate();
+    NewDesign();
+}
+
+void ClosePattern() {
+    PatternLoaded = 0;
+    PatternState = 0;
+    ResetPatternSettings();
+    EnableItems({CmdClosePattern, CmdDesignAndTemplateFromPattern, CmdMakeQuickPattern,
+                 CmdMakeStandardPattern, CmdSavePattern},
+                false);
+}
+
 // Copy Block from the menu or Ctrl+C: the clipboard is filled, so both paste items can be used.
 void CopySelectedBlock() {
     CopyBlock(SelectedBlockInUse());
@@ -135,11 +195,34 @@ const CommandEntry Commands[] = {
          SetMenuItemChecked(MainWindow, CmdHideDimensions, ShowDimensions == 0);
      }},
     {CmdUseMetricDimensions, ToggleMetric},
+    {CmdOpenTemplate,
+     [] {
+         // Only a file that gave the template its blocks shows it.
+         if (OpenTemplate()) SetTemplateItems(true);
+     }},
     {CmdCloseTemplate, [] { SetTemplateItems(false); }},
     {CmdMakeTemplateFromDesign,
      [] {
          MakeTemplateFromDesign();
          SetTemplateItems(true);
+     }},
+    {CmdSwapTemplateWithDesign,
+     [] {
+         if (TemplateShown == 1) SwapTemplateWithDesign();
+         KeepSelectionInDesign();
+     }},
+    {CmdOpenPattern, OpenPatternFile},
+    {CmdClosePattern, ClosePattern},
+    {CmdMakeQuickPattern, MakeQuickPattern},
+    {CmdMakeStandardPattern, MakeStandardPattern},
+    {CmdSavePattern,
+     [] {
+         if (PatternLoaded == 1) SavePattern();
+     }},
+    {CmdDesignAndTemplateFromPattern,
+     [] {
+         CopyPatternToDesignAndTemplate();
+         KeepSelectionInDesign();
      }},
     {CmdRandomizeBlock, [] { RandomizeBlock(ViewSide, SideRight, 1, SelectedBlockInUse()); }},
     {CmdCopyBlock, CopySelectedBlock},

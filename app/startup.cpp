@@ -75,6 +75,8 @@ void RunOnePass() {
 
 void ShutDown() {
     SaveSettings();
+    // The Pattern Design window has no owner, so it does not close with the main window.
+    ClosePatternDesignDialog();
     dxFreeObject(SceneRoot);
     CloseScreen(PreviewScreen);
     CloseWindow(MainWindow);

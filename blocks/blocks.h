@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+// CopyProfilePart, which the block operations copy records with, is design geometry.
+#include "model/design.h"
 #include "model/records.h"
 
 // ---- Rules every block command keeps ------------------------------------------------------------
@@ -30,9 +32,6 @@ extern const ProfileColumn ProfileColumns[4];
 
 // ---- Block list primitives ----------------------------------------------------------------------
 
-// Copies a record's profile part (its segment and dot counts and the dots 0..4 of the four profile
-// columns) into another; the cross-section stays in its record.
-void CopyProfilePart(BlockRecord& to, const BlockRecord& from);
 // Copies each record's profile part one record up, from BlockCount down to from + 1.
 void ShiftBlocksUp(int32_t from);
 // Adds dy to the heights of every profile dot of records block + 1 .. BlockCount.

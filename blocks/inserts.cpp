@@ -24,7 +24,7 @@ struct InsertShape {
     int32_t segments;
 };
 
-const float NoFloor = -1e30f;
+constexpr float NoFloor = -1e30f;
 
 constexpr InsertShape PlainShape = {0, 0, NoFloor, 0, false, 16};
 constexpr InsertShape BeadShape = {2, 0, NoFloor, 0, true, 16};

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "blocks/blocks.h"
+#include "model/design.h"
 #include "model/state.h"
 #include "model/units.h"
 
@@ -56,20 +57,13 @@ void ForRecordsAbove(int32_t block, Change change) {
 
 }  // namespace
 
-void CopyProfilePart(BlockRecord& to, const BlockRecord& from) {
-    to.profileSegments = from.profileSegments;
-    to.profileDotCount = from.profileDotCount;
-    for (int32_t d = 0; d <= 4; ++d)
-        for (const ProfileColumn& c : ProfileColumns)
-            to.dots[d][c.side][c.view] = from.dots[d][c.side][c.view];
-}
-
 void ShiftBlocksUp(int32_t from) {
     // An end face added by the Complex End Faces items moves up with its record.
     for (int32_t* face : {&EndFaceTopBlock, &EndFaceBottomBlock})
         if (*face >= 0 && *face >= from) ++*face;
     int32_t top = BlockCount < BlockSlots - 1 ? BlockCount : BlockSlots - 1;
     int32_t first = from + 1 < 1 ? 1 : from + 1;
+    // Only the profile moves; the cross-section stays in its record.
     for (int32_t i = top; i >= first; --i) CopyProfilePart(DesignBlocks[i], DesignBlocks[i - 1]);
 }
 

@@ -20,16 +20,6 @@ const char DesignHeader[] = "spindora001 3";
 // The word every data file of the program starts with; a file without it is no design.
 const char DesignHeaderWord[] = "spindora001";
 const char NotADesignCaption[] = "Open Spindora Design";
-const char DesignFilter[] = "SPD Files (*.spd)|*.spd|All Files (*.*)|*.*||";
-// Coordinates read from a file are kept within a million design units (over 12 km) of the
-// origin, so that the squares and differences the views and the mesh take of them stay finite.
-constexpr float CoordinateLimit = 1.0e6f;
-
-bool ReadCoordinate(TextFile& file, float& value) {
-    bool found = ReadFromFile(file, value);
-    value = std::clamp(value, -CoordinateLimit, CoordinateLimit);
-    return found;
-}
 
 // The profile dots of a block in file order: view, then side, then dot 0 to 4, x then y.
 template <typename Visit>
@@ -44,11 +34,11 @@ void ForEachProfileCoordinate(BlockRecord& block, Visit visit) {
 
 // The cross-section dots of block 0 in file order: side, then dot 0 to lastDot, x then y.
 template <typename Visit>
-void ForEachCrossSectionCoordinate(int lastDot, Visit visit) {
+void ForEachCrossSectionCoordinate(BlockRecord& block0, int lastDot, Visit visit) {
     for (int side = 0; side < 2; ++side)
         for (int d = 0; d <= lastDot; ++d) {
-            visit(DesignBlocks[0].dots[d][side][ViewTop].x);
-            visit(DesignBlocks[0].dots[d][side][ViewTop].y);
+            visit(block0.dots[d][side][ViewTop].x);
+            visit(block0.dots[d][side][ViewTop].y);
         }
 }
 
@@ -98,29 +88,36 @@ void WriteDesignItems(TextFile& file) {
     WriteToFile(file, DesignBlocks[0].crossSectionSegments);
     WriteToFile(file, DesignBlocks[0].crossSectionDotCount);
     WriteToFile(file, DesignBlocks[0].crossSectionType);
-    ForEachCrossSectionCoordinate(6, [&](float& v) { WriteToFile(file, v); });
+    ForEachCrossSectionCoordinate(DesignBlocks[0], 6, [&](float& v) { WriteToFile(file, v); });
 }
 
-int32_t ReadDesignBlocks(TextFile& file, int32_t* wholeBlocks) {
+bool ReadCoordinate(TextFile& file, float& value) {
+    bool found = ReadFromFile(file, value);
+    value = std::clamp(value, -CoordinateLimit, CoordinateLimit);
+    return found;
+}
+
+int32_t ReadDesignBlocksInto(TextFile& file, BlockRecord* blocks, int32_t& count,
+                             int32_t* wholeBlocks) {
     int32_t named = 0;
     bool whole = ReadFromFile(file, named);
     int32_t complete = 0;
-    BlockCount = std::clamp(named, 1, 20);
-    for (int b = 0; b < BlockCount; ++b) {
-        whole = ReadFromFile(file, DesignBlocks[b].profileSegments) && whole;
-        whole = ReadFromFile(file, DesignBlocks[b].profileDotCount) && whole;
+    count = std::clamp(named, 1, 20);
+    for (int b = 0; b < count; ++b) {
+        whole = ReadFromFile(file, blocks[b].profileSegments) && whole;
+        whole = ReadFromFile(file, blocks[b].profileDotCount) && whole;
         // Counts beyond what the painters and the mesh draw are kept to those ranges, so that
         // Save never writes back a count the program cannot draw.
-        DesignBlocks[b].profileSegments = ProfileSegmentsInUse(DesignBlocks[b].profileSegments);
-        DesignBlocks[b].profileDotCount = ProfileDotCountInUse(DesignBlocks[b].profileDotCount);
-        ForEachProfileCoordinate(DesignBlocks[b],
+        blocks[b].profileSegments = ProfileSegmentsInUse(blocks[b].profileSegments);
+        blocks[b].profileDotCount = ProfileDotCountInUse(blocks[b].profileDotCount);
+        ForEachProfileCoordinate(blocks[b],
                                  [&](float& v) { whole = ReadCoordinate(file, v) && whole; });
         if (whole) complete = b + 1;
     }
     if (wholeBlocks) *wholeBlocks = complete;
     // A count above the design's capacity: read past the extra blocks so the trailer lines up.
     BlockRecord spare{};
-    for (int32_t b = BlockCount; b < named && IsFileOpen(file); ++b) {
+    for (int32_t b = count; b < named && IsFileOpen(file); ++b) {
         int32_t ignored = 0;
         if (!ReadFromFile(file, ignored)) break;
         ReadFromFile(file, ignored);
@@ -129,15 +126,27 @@ int32_t ReadDesignBlocks(TextFile& file, int32_t* wholeBlocks) {
     return named;
 }
 
-void ReadDesignTrailer(TextFile& file, int32_t version) {
-    if (version < 1 || version > 3) return;
-    ReadFromFile(file, TopViewMode);
-    ReadFromFile(file, PetalCount);
-    ReadFromFile(file, DesignBlocks[0].crossSectionSegments);
-    ReadFromFile(file, DesignBlocks[0].crossSectionDotCount);
-    if (version == 3) ReadFromFile(file, DesignBlocks[0].crossSectionType);
-    ForEachCrossSectionCoordinate(version == 1 ? 4 : 6, [&](float& v) { ReadCoordinate(file, v); });
+int32_t ReadDesignBlocks(TextFile& file, int32_t* wholeBlocks) {
+    return ReadDesignBlocksInto(file, DesignBlocks, BlockCount, wholeBlocks);
 }
+
+void ReadDesignTrailerInto(TextFile& file, int32_t version, BlockRecord& block0, int32_t& mode,
+                           int32_t& petals) {
+    if (version < 1 || version > 3) return;
+    ReadFromFile(file, mode);
+    ReadFromFile(file, petals);
+    ReadFromFile(file, block0.crossSectionSegments);
+    ReadFromFile(file, block0.crossSectionDotCount);
+    if (version == 3) ReadFromFile(file, block0.crossSectionType);
+    ForEachCrossSectionCoordinate(block0, version == 1 ? 4 : 6,
+                                  [&](float& v) { ReadCoordinate(file, v); });
+}
+
+void ReadDesignTrailer(TextFile& file, int32_t version) {
+    ReadDesignTrailerInto(file, version, DesignBlocks[0], TopViewMode, PetalCount);
+}
+
+int32_t DesignFileVersion(const std::string& header) { return VersionOfHeader(header); }
 
 int32_t ReadDesignFile(TextFile& file, bool* isDesign) {
     std::string header;
@@ -152,8 +161,8 @@ int32_t ReadDesignFile(TextFile& file, bool* isDesign) {
 }
 
 void OpenDesign() {
-    std::string path = FileRequest(RequestOpen, "Open Spindora Design", &MainWindow, DesignFilter,
-                                   "spd", GetStartPath() + "designs", "");
+    std::string path = FileRequest(RequestOpen, "Open Spindora Design", &MainWindow,
+                                   DesignFileFilter, "spd", GetStartPath() + "designs", "");
     std::string previousPath = DesignPath;
     DesignPath = path;
     int32_t version = 0;
@@ -163,8 +172,7 @@ void OpenDesign() {
     // design; a file that is missing or cannot be read is passed over silently.
     if (!opened && (file.error == EISDIR || file.error == EINVAL)) {
         DesignPath = previousPath;
-        ShowMessageBox(&MainWindow, "The file\n" + path + "\n\nis not a Spindora design.",
-                       NotADesignCaption, BoxOk | BoxIconWarning);
+        ReportNotReadable(path, "design");
         return;
     }
     if (opened) {
@@ -211,12 +219,12 @@ void SaveDesign(int32_t askForName) {
     if (!DesignPath.empty()) {
         proposed = proposalFrom(DesignPath);
         if (askForName == 1)
-            DesignPath = ShowSaveFileDialog(title, &MainWindow, DesignFilter, "spd", proposed);
+            DesignPath = ShowSaveFileDialog(title, &MainWindow, DesignFileFilter, "spd", proposed);
     } else if (!TemplatePath.empty()) {
         proposed = proposalFrom(TemplatePath);
-        DesignPath = ShowSaveFileDialog(title, &MainWindow, DesignFilter, "spd", proposed);
+        DesignPath = ShowSaveFileDialog(title, &MainWindow, DesignFileFilter, "spd", proposed);
     } else {
-        DesignPath = FileRequest(RequestSave, title, &MainWindow, DesignFilter, "spd",
+        DesignPath = FileRequest(RequestSave, title, &MainWindow, DesignFileFilter, "spd",
                                  GetStartPath() + "designs", "");
     }
     if (DesignPath.empty()) return;
@@ -227,20 +235,15 @@ void SaveDesign(int32_t askForName) {
 void MakeTemplateFromDesign() {
     TemplateBlockCount = BlockCount;
     int blocks = std::clamp(BlockCount, 0, BlockSlots);
-    for (int b = 0; b < blocks; ++b) {
-        TemplateBlocks[b].profileSegments = DesignBlocks[b].profileSegments;
-        TemplateBlocks[b].profileDotCount = DesignBlocks[b].profileDotCount;
-        for (int view = 0; view < 2; ++view)
-            for (int side = 0; side < 2; ++side)
-                for (int d = 0; d <= 4; ++d)
-                    TemplateBlocks[b].dots[d][side][view] = DesignBlocks[b].dots[d][side][view];
-    }
-    TemplateBlocks[0].crossSectionSegments = DesignBlocks[0].crossSectionSegments;
-    TemplateBlocks[0].crossSectionDotCount = DesignBlocks[0].crossSectionDotCount;
-    for (int side = 0; side < 2; ++side)
-        for (int d = 0; d <= 6; ++d)
-            TemplateBlocks[0].dots[d][side][ViewTop] = DesignBlocks[0].dots[d][side][ViewTop];
+    for (int b = 0; b < blocks; ++b) CopyProfilePart(TemplateBlocks[b], DesignBlocks[b]);
+    CopyCrossSectionPart(TemplateBlocks[0], DesignBlocks[0]);
     if (TopViewMode == TopViewPetal) MirrorTemplateCrossSectionDots();
+}
+
+void ReportNotReadable(const std::string& path, const std::string& kind) {
+    ShowMessageBox(&MainWindow, "The file\n" + path + "\n\nis not a Spindora " + kind + ".",
+                   kind == "pattern" ? "Open Spindora Pattern" : NotADesignCaption,
+                   BoxOk | BoxIconWarning);
 }
 
 std::string FileNameOfPath(const std::string& path) {

@@ -1,10 +1,12 @@
-// Design files, undo snapshots and the file-name helpers: opening and saving designs, the copy of
-// the design into the template, the ring of numbered snapshot files with undo and redo.
+// Design files, template and pattern files, undo snapshots and the file-name helpers: opening and
+// saving designs, the copy of the design into the template, reading a design file as the
+// template, pattern files, the ring of numbered snapshot files with undo and redo.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+struct BlockRecord;
 struct TextFile;
 struct WindowRecord;
 
@@ -26,6 +28,9 @@ void ReportUnwrittenFile(const std::string& path, const std::string& reason,
 void RemoveLeftoverTempFiles();
 
 // ---- Design files -------------------------------------------------------------------------------
+
+// The requesters' filter of design files.
+constexpr const char* DesignFileFilter = "SPD Files (*.spd)|*.spd|All Files (*.*)|*.*||";
 
 // The kinds of load that the cross-section reset follows.
 enum LoadKind : int32_t { LoadUndo = 0, LoadDesignVersion1 = 1, LoadDesignOther = 2 };
@@ -51,8 +56,48 @@ int32_t ReadDesignBlocks(TextFile& file, int32_t* wholeBlocks = nullptr);
 int32_t ReadDesignFile(TextFile& file, bool* isDesign = nullptr);
 // Reads the trailer of a design file of that version (1, 2 or 3; others read nothing).
 void ReadDesignTrailer(TextFile& file, int32_t version);
+// The same two readers into another table: the blocks with their count, and the trailer into a
+// block 0, a top-view mode and a petal count.
+int32_t ReadDesignBlocksInto(TextFile& file, BlockRecord* blocks, int32_t& count,
+                             int32_t* wholeBlocks = nullptr);
+void ReadDesignTrailerInto(TextFile& file, int32_t version, BlockRecord& block0, int32_t& mode,
+                           int32_t& petals);
+// The version a design file's header line names (1 to 3), 0 for any other header.
+int32_t DesignFileVersion(const std::string& header);
+// Coordinates read from a file are kept within a million design units (over 12 km) of the
+// origin, so that the squares and differences the views and the mesh take of them stay finite.
+constexpr float CoordinateLimit = 1.0e6f;
+// Reads one dot coordinate, kept within CoordinateLimit of the origin; false at the end of the
+// file.
+bool ReadCoordinate(TextFile& file, float& value);
+
+// ---- Templates ----------------------------------------------------------------------------------
+
+// Reads a design file into the template: its blocks, and the trailer its version has into
+// TopViewMode, PetalCount and template block 0. A file that names no block changes nothing and
+// gives false.
+bool ReadTemplateFile(TextFile& file);
+
+// ---- Pattern files ------------------------------------------------------------------------------
+
+// Writes the pattern's items: header, rows with their design and template blocks, settings, groups.
+void WritePatternItems(TextFile& file);
+// Reads a pattern file's items into the pattern. A file that is not a pattern (another header,
+// a row count outside 1 to 20, a group count outside 0 to 20, fewer numbers than its counts
+// promise) changes nothing and gives false.
+bool ReadPatternItems(TextFile& file);
+// Menu "Save Pattern": asks for a path and writes the pattern file.
+void SavePattern();
+// Menu "Open Pattern": asks for a pattern file and reads it; true when a pattern was read (the
+// caller then makes a new design from it). A cancel, a file that does not open or is not a
+// pattern changes nothing.
+bool OpenPattern();
 
 // ---- Names and the save dialog ------------------------------------------------------------------
+
+// The message box of a file chosen to be read that is no regular file (a folder, a device, a
+// FIFO): "The file ... is not a Spindora <kind>."
+void ReportNotReadable(const std::string& path, const std::string& kind);
 
 // The last component of a path (after the last "/").
 std::string FileNameOfPath(const std::string& path);

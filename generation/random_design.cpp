@@ -1,6 +1,7 @@
 // Random designs: a stack of blocks whose widths wander about the block below and whose heights
-// and middle dots follow one of a few height recipes, so the result looks turned, not scattered;
-// a new random shape for one block; and a new design asked for from a view.
+// and middle dots follow one of a few height recipes, so the result looks turned, not scattered
+// (or, while a pattern is active, a design drawn from the pattern); a new random shape for one
+// block; and a new design asked for from a view.
 #include <algorithm>
 #include <cmath>
 
@@ -52,6 +53,13 @@ void CopySideProfileToOthers() {
 }
 
 void GenerateRandomDesign(int32_t view, int32_t side, int32_t sign) {
+    if (PatternState != 0) {
+        GenerateDesignFromPattern();
+        // The selection stays on a block of the new design, as without a pattern.
+        if (SelectedBlock > BlockCount - 1) SelectedBlock = BlockCount - 1;
+        CenterHole = 0;
+        return;
+    }
     float f = (FitToWoodWidth || FitToWoodLength) ? WoodAspect : 1.0f;
     if (!std::isfinite(f)) f = 1.0f;
     auto dot = [&](int b, int d) -> DotPoint& { return DesignBlocks[b].dots[d][side][view]; };
@@ -103,6 +111,10 @@ void GenerateRandomDesign(int32_t view, int32_t side, int32_t sign) {
 
 void RandomizeBlock(int32_t view, int32_t side, int32_t sign, int32_t block) {
     if (block < 0 || block >= BlockCount || block >= BlockSlots) return;
+    if (PatternState != 0) {
+        RandomizePatternBlock(block);
+        return;
+    }
     auto dot = [&](int d) -> DotPoint& { return DesignBlocks[block].dots[d][side][view]; };
     if (block == 0) {
         dot(0).x = float(sign) * float(RandomInt(130) + 20);

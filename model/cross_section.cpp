@@ -18,14 +18,14 @@ DotPoint& TopDot(BlockRecord* blocks, int32_t block, int32_t side, int32_t dot) 
 
 // Mirrors block's right top-view dots to the left and keeps the polar form of both sides in
 // the next block.
-void MirrorAndKeepPolarForm(BlockRecord* blocks, int32_t block) {
+void MirrorAndKeepPolarForm(BlockRecord* blocks, int32_t block,
+                            float (*angleOf)(float, float, float, float)) {
     for (int32_t k = 0; k <= 6; ++k) {
         const DotPoint& right = TopDot(blocks, block, SideRight, k);
         DotPoint& left = TopDot(blocks, block, SideLeft, k);
         left = {-right.x, right.y};
-        TopDot(blocks, block + 1, SideRight, k) = {Radius(right),
-                                                   PointAngle(right.x, right.y, 0, 0)};
-        TopDot(blocks, block + 1, SideLeft, k) = {Radius(left), PointAngle(left.x, left.y, 0, 0)};
+        TopDot(blocks, block + 1, SideRight, k) = {Radius(right), angleOf(right.x, right.y, 0, 0)};
+        TopDot(blocks, block + 1, SideLeft, k) = {Radius(left), angleOf(left.x, left.y, 0, 0)};
     }
 }
 
@@ -45,12 +45,27 @@ float PointAngle(float x, float y, float cx, float cy) {
     return t;
 }
 
+float TemplatePointAngle(float x, float y, float cx, float cy) { return PointAngle(x, y, cx, cy); }
+
 void MirrorCrossSectionDots(int32_t block) {
     if (block < 0 || block + 1 >= BlockSlots) return;
-    MirrorAndKeepPolarForm(DesignBlocks, block);
+    MirrorAndKeepPolarForm(DesignBlocks, block, PointAngle);
 }
 
-void MirrorTemplateCrossSectionDots() { MirrorAndKeepPolarForm(TemplateBlocks, 0); }
+void MirrorTemplateCrossSectionDots() {
+    MirrorAndKeepPolarForm(TemplateBlocks, 0, TemplatePointAngle);
+}
+
+void RotatePetal(BlockRecord* blocks, int32_t petal, float sector) {
+    for (int32_t j = 0; j <= 6; ++j)
+        for (int32_t side = SideLeft; side <= SideRight; ++side) {
+            const DotPoint& polar = TopDot(blocks, 1, side, j);
+            float r = std::nearbyint(polar.x);
+            float a = polar.y + sector * static_cast<float>(petal);
+            if (a > 360.0f) a = a - 360.0f;
+            TopDot(blocks, 2, side, j) = {r * CosDegrees(a), r * SinDegrees(a)};
+        }
+}
 
 float SectorEdgeAngle() { return 90.0f - (360.0f / static_cast<float>(PetalCountInUse())) / 2.0f; }
 

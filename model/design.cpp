@@ -30,11 +30,42 @@ int32_t PetalCountInUse() {
     return std::clamp(PetalCount, 1, static_cast<int32_t>((CrossSectionRows - 1) / 2));
 }
 
-int32_t CrossSectionSegmentsInUse() {
+namespace {
+
+// Segments of one half petal that BezierPoints holds and that the whole outline, two halves per
+// petal and the closing row, leaves room for.
+int32_t SegmentsWithinOutline(int32_t segments) {
     int32_t petals = PetalCountInUse();
     int32_t most = std::min(static_cast<int32_t>(BezierRows - 1),
                             static_cast<int32_t>((CrossSectionRows - 1) / (2 * petals)));
-    return std::clamp(DesignBlocks[0].crossSectionSegments, 1, most);
+    return std::clamp(segments, 1, most);
+}
+
+}  // namespace
+
+int32_t CrossSectionSegmentsInUse() {
+    return SegmentsWithinOutline(DesignBlocks[0].crossSectionSegments);
+}
+
+int32_t TemplateCrossSectionSegmentsInUse() {
+    return SegmentsWithinOutline(TemplateBlocks[0].crossSectionSegments);
+}
+
+void CopyProfilePart(BlockRecord& to, const BlockRecord& from) {
+    to.profileSegments = from.profileSegments;
+    to.profileDotCount = from.profileDotCount;
+    for (int32_t d = 0; d <= 4; ++d)
+        for (int32_t side = SideLeft; side <= SideRight; ++side)
+            for (int32_t view = ViewFront; view <= ViewSide; ++view)
+                to.dots[d][side][view] = from.dots[d][side][view];
+}
+
+void CopyCrossSectionPart(BlockRecord& to, const BlockRecord& from) {
+    to.crossSectionSegments = from.crossSectionSegments;
+    to.crossSectionDotCount = from.crossSectionDotCount;
+    for (int32_t d = 0; d <= 6; ++d)
+        for (int32_t side = SideLeft; side <= SideRight; ++side)
+            to.dots[d][side][ViewTop] = from.dots[d][side][ViewTop];
 }
 
 void ComputeDesignExtents() {

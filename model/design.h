@@ -21,6 +21,8 @@ int32_t CrossSectionDotCountInUse(int32_t dotCount);
 int32_t PetalCountInUse();
 // Block 0's cross-section segments kept within BezierPoints and CrossSectionOutline (1 to 99).
 int32_t CrossSectionSegmentsInUse();
+// The same for the template's cross-section (template block 0).
+int32_t TemplateCrossSectionSegmentsInUse();
 
 // ---- Extents ------------------------------------------------------------------------------------
 
@@ -38,6 +40,15 @@ enum DotCoordinate : int32_t { AlongX = 0, AlongY = 1 };
 void SetDotCoordinate(int32_t block, int32_t dot, DotCoordinate coordinate, float value);
 // The top end dot of the block below takes the four copies of the block's bottom end dot.
 void JoinBlockBelow(int32_t block);
+
+// ---- Parts of a block ---------------------------------------------------------------------------
+
+// Copies the profile part of a block: its segment and dot counts and dots 0 to 4 of the front and
+// side profiles, both sides. The cross-section part stays where it is.
+void CopyProfilePart(BlockRecord& to, const BlockRecord& from);
+// Copies the cross-section that block 0 carries: its segment and dot counts and its top-view dots
+// 0 to 6, both sides (not its crossSectionType).
+void CopyCrossSectionPart(BlockRecord& to, const BlockRecord& from);
 
 // ---- Whole-design scaling -----------------------------------------------------------------------
 

@@ -137,13 +137,17 @@ struct ProgramState {
     int32_t TemplateShown = 0;
     int32_t TemplateOriginX = 0;
     int32_t TemplateOriginY = 0;
+    int32_t TemplateOutlinePointCount = 0;
     std::string TemplatePath;
     std::string PatternPath;
     int32_t PatternRowCount = 0;
     PatternBlockSetting PatternBlockSettings[BlockSlots] = {};
     PatternGroup PatternGroups[BlockSlots] = {};
+    int32_t PatternRowOfBlock[BlockSlots] = {};  // the pattern row each design block came from
     int32_t PatternGroupCount = 0;
     int32_t PatternDialogStep = 0;
+    int32_t PatternDialogRows = 0;    // block rows of the open Pattern Design window
+    int32_t PatternDialogGroups = 0;  // group rows it shows in its second step
     int32_t PatternState = 0;
     int32_t PatternLoaded = 0;
     int32_t PatternDialogBaseId = 600;
@@ -276,13 +280,17 @@ inline constexpr auto& TemplateBlockCount = State.TemplateBlockCount;
 inline constexpr auto& TemplateShown = State.TemplateShown;
 inline constexpr auto& TemplateOriginX = State.TemplateOriginX;
 inline constexpr auto& TemplateOriginY = State.TemplateOriginY;
+inline constexpr auto& TemplateOutlinePointCount = State.TemplateOutlinePointCount;
 inline constexpr auto& TemplatePath = State.TemplatePath;
 inline constexpr auto& PatternPath = State.PatternPath;
 inline constexpr auto& PatternRowCount = State.PatternRowCount;
 inline constexpr auto& PatternBlockSettings = State.PatternBlockSettings;
 inline constexpr auto& PatternGroups = State.PatternGroups;
+inline constexpr auto& PatternRowOfBlock = State.PatternRowOfBlock;
 inline constexpr auto& PatternGroupCount = State.PatternGroupCount;
 inline constexpr auto& PatternDialogStep = State.PatternDialogStep;
+inline constexpr auto& PatternDialogRows = State.PatternDialogRows;
+inline constexpr auto& PatternDialogGroups = State.PatternDialogGroups;
 inline constexpr auto& PatternState = State.PatternState;
 inline constexpr auto& PatternLoaded = State.PatternLoaded;
 inline constexpr auto& PatternDialogBaseId = State.PatternDialogBaseId;

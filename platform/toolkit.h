@@ -297,6 +297,8 @@ struct DialogRecord {
 
 constexpr int DialogOk = 1;
 constexpr int DialogCancel = 2;
+// Dialog style: the dialog stays above the other windows.
+constexpr int DialogTopMost = 0x8;
 
 // Sets up a dialog record; nothing is shown until the dialog is opened.
 void CreateDialogRecord(DialogRecord& dialog, int x, int y, int width, int height, int style,
@@ -340,6 +342,13 @@ bool IsDialogShown(const DialogRecord& dialog);
 void CenterDialog(DialogRecord& dialog);
 Rect GetDialogRect(const DialogRecord& dialog);  // screen coordinates
 void MoveDialog(DialogRecord& dialog, int x, int y);
+// Gives a dialog, shown or not, a new client size (in the layout's pixels, as the record has it).
+void SetDialogSize(DialogRecord& dialog, int width, int height);
+// Moves and sizes a control of a dialog, shown or not (the layout's client coordinates).
+void MoveControl(DialogRecord& dialog, int id, int x, int y, int width, int height);
+// A control's place in its dialog (the layout's client coordinates); all zero when there is no
+// such control.
+Rect GetControlPlace(const DialogRecord& dialog, int id);
 
 void SetControlText(DialogRecord& dialog, int id, const std::string& text);
 std::string GetControlText(const DialogRecord& dialog, int id);

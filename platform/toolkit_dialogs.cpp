@@ -390,6 +390,7 @@ void FitLayoutToFont(DialogImpl* w) {
 DialogImpl* BuildDialog(DialogRecord& dialog, WindowRecord* owner) {
     auto* w = new DialogImpl(&dialog, WidgetOf(owner));
     w->setWindowTitle(Text(dialog.title));
+    if (dialog.style & DialogTopMost) w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     dialog.impl = w;
     for (size_t i = 0; i < dialog.controls.size(); ++i) BuildControl(w, int(i));
     FitLayoutToFont(w);
@@ -533,8 +534,35 @@ void MoveDialog(DialogRecord& dialog, int x, int y) {
     if (dialog.impl) dialog.impl->move(x, y);
 }
 
+void SetDialogSize(DialogRecord& dialog, int width, int height) {
+    dialog.width = width;
+    dialog.height = height;
+    if (dialog.impl)
+        dialog.impl->setFixedSize(
+            ScaledRect(dialog.impl, 0, 0, std::max(width, 1), std::max(height, 1)).size());
+}
+
 // ---- Controls
 // ------------------------------------------------------------------------------------
+
+void MoveControl(DialogRecord& dialog, int id, int x, int y, int width, int height) {
+    int index = ControlIndex(dialog, id);
+    if (index < 0) return;
+    ControlRecord& c = dialog.controls[index];
+    c.x = x;
+    c.y = y;
+    c.width = width;
+    c.height = height;
+    if (QWidget* widget = ControlWidget(dialog, index))
+        widget->setGeometry(ScaledRect(dialog.impl, x, y, width, height));
+}
+
+Rect GetControlPlace(const DialogRecord& dialog, int id) {
+    int index = ControlIndex(dialog, id);
+    if (index < 0) return {};
+    const ControlRecord& c = dialog.controls[index];
+    return {c.x, c.y, c.width, c.height};
+}
 
 void SetControlText(DialogRecord& dialog, int id, const std::string& text) {
     int index = ControlIndex(dialog, id);

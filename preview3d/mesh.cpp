@@ -63,6 +63,13 @@ int32_t PetalSourceSpan() {
     return int32_t(std::clamp<int64_t>(RequestedRing(), 0, CrossSectionRows - 1));
 }
 
+// The rows of the template's outline (pair 1), one full turn of its own: the template's
+// cross-section may have another segment count than the design's.
+int32_t TemplateSourceSpan() {
+    return std::clamp(TemplateOutlinePointCount, 0, static_cast<int32_t>(CrossSectionRows - 1));
+}
+constexpr int TemplatePair = 1;
+
 int32_t SectionOf(int32_t block) { return std::clamp(DesignBlocks[block].crossSectionType, 0, 3); }
 
 void WriteVertex(MeshVertex& out, float x, float y, float z, float u, float v) {
@@ -118,9 +125,10 @@ struct FourLanes {
 // a build instead of once per vertex. Every column holds whole groups of the widest lanes, so
 // the last group of a ring reads defined values past the ring's end.
 struct RingTables {
-    int32_t mode = -1, count = -1, span = -1, petals = 0;
-    std::vector<int32_t> sourceRow;  // petal: outline row of vertex j
-    std::vector<float> heightShare;  // |cos| of the position's angle
+    int32_t mode = -1, count = -1, span = -1, petals = 0, templateSpan = -1;
+    std::vector<int32_t> sourceRow;    // petal: outline row of vertex j
+    std::vector<int32_t> templateRow;  // petal: the row of the template's outline at vertex j
+    std::vector<float> heightShare;    // |cos| of the position's angle
     std::vector<float> cosTheta, sinTheta;
     std::vector<uint32_t> absX, absZ;  // polygon: all ones where the quarter turn takes the size
     std::vector<float> u;
@@ -134,17 +142,21 @@ bool Building = false;
 
 RingTables& TablesFor(int32_t count) {
     int32_t span = TopViewMode == TopViewPetal ? PetalSourceSpan() : count;
+    int32_t templateSpan = TopViewMode == TopViewPetal ? TemplateSourceSpan() : 0;
     RingTables& t = Tables;
-    if (t.mode != TopViewMode || t.count != count || t.span != span || t.petals != PetalCount) {
+    if (t.mode != TopViewMode || t.count != count || t.span != span || t.petals != PetalCount ||
+        t.templateSpan != templateSpan) {
         t.mode = TopViewMode;
         t.count = count;
         t.span = span;
         t.petals = PetalCount;
+        t.templateSpan = templateSpan;
         t.sectionsOfBuild = -1;
         size_t padded = (size_t(count) + RingLaneLimit) / RingLaneLimit * RingLaneLimit;
         for (auto* column : {&t.heightShare, &t.cosTheta, &t.sinTheta, &t.u})
             column->assign(padded, 0);
         t.sourceRow.assign(padded, 0);
+        t.templateRow.assign(padded, 0);
         t.absX.assign(padded, 0);
         t.absZ.assign(padded, 0);
         for (int p = 0; p < 4; ++p) {
@@ -158,6 +170,10 @@ RingTables& TablesFor(int32_t count) {
                 // (span / count)-th row.
                 int32_t row = int32_t(int64_t(j) * span / count);
                 t.sourceRow[j] = row;
+                // The same share of the turn on the template's outline; without one, a block of
+                // the template's kind keeps the design's own cross-section.
+                t.templateRow[j] =
+                    templateSpan > 0 ? int32_t(int64_t(j) * templateSpan / count) : row;
                 t.heightShare[j] = std::fabs(CosDegrees(float(row) * 360.0f / float(PetalCount)));
             } else {
                 float a = float(j) * 360.0f / float(count);
@@ -176,9 +192,12 @@ RingTables& TablesFor(int32_t count) {
     // The outline changes between builds; within one build it is read once.
     if (TopViewMode == TopViewPetal && (!Building || t.sectionsOfBuild != BuildSerial)) {
         for (int p = 0; p < 4; ++p) {
+            bool fromTemplate = p == TemplatePair;
+            const std::vector<int32_t>& rows = fromTemplate ? t.templateRow : t.sourceRow;
+            int pair = fromTemplate && t.templateSpan == 0 ? 0 : p;
             for (int32_t j = 0; j <= count; ++j) {
-                t.sectionX[p][j] = CrossSectionOutline[t.sourceRow[j]].pairs[p][0];
-                t.sectionZ[p][j] = CrossSectionOutline[t.sourceRow[j]].pairs[p][1];
+                t.sectionX[p][j] = CrossSectionOutline[rows[j]].pairs[pair][0];
+                t.sectionZ[p][j] = CrossSectionOutline[rows[j]].pairs[pair][1];
             }
         }
         t.sectionsOfBuild = Building ? BuildSerial : -1;

@@ -1,8 +1,11 @@
-// The template's outline in a profile view: every template block's curve on both sides, drawn
-// behind the design at the template's own bottom centre, with closing lines at the bottom and top.
+// The template's outlines: in a profile view every template block's curve on both sides, drawn
+// behind the design at the template's own bottom centre with closing lines at the bottom and top;
+// in the top view its cross-section's petal turned around the axis into pair 1 of
+// CrossSectionOutline, the outline the 3D model takes for blocks of the template's kind.
 #include <algorithm>
 #include <cmath>
 
+#include "model/cross_section.h"
 #include "model/design.h"
 #include "model/state.h"
 #include "model/units.h"
@@ -74,4 +77,75 @@ void DrawTemplateProfile(WindowRecord& window, int32_t view) {
     const DotPoint& topLeft = TemplateBlocks[blocks - 1].dots[4][SideLeft][view];
     MoveTo(window, TemplateX(ox, topRight.x), TemplateY(oy, topRight.y));
     LineTo(window, TemplateX(ox, topLeft.x), TemplateY(oy, topLeft.y));
+}
+
+void DrawTemplateCrossSectionCurve(WindowRecord& window, int32_t view, int32_t dotCount,
+                                   int32_t segments, int32_t block, int32_t side, int32_t originX,
+                                   int32_t originY, int32_t sign) {
+    if (view != ViewTop || TopViewMode != TopViewPetal) return;
+    if (block < 0 || block >= BlockSlots || side < SideLeft || side > SideRight) return;
+    const BlockRecord& record = TemplateBlocks[block];
+    float fsign = static_cast<float>(sign);
+    auto screenX = [&](float x) {
+        return RoundHalfEven(static_cast<float>(originX + TopViewPanX) + TopViewZoomX * x * fsign);
+    };
+    auto screenY = [&](float y) {
+        return RoundHalfEven(static_cast<float>(originY + TopViewPanY) + TopViewZoomY * y);
+    };
+    SetPenStyle(window, PenSolid, 3);
+    SetPenColor(window, CurrentColor(SlotTemplateOutline));
+    const DotPoint& first = record.dots[0][side][ViewTop];
+    MoveTo(window, screenX(first.x), screenY(first.y));
+    int32_t s = std::clamp(segments, 1, static_cast<int32_t>(BezierRows - 1));
+    float u = 1.0f / static_cast<float>(s);
+    float t = 0.0f;
+    for (int32_t i = 0; i <= s; ++i) {
+        DotPoint p = CrossSectionCurvePoint(record, side, dotCount, t);
+        BezierPoints[i].pairs[1][0] = p.x * fsign;
+        BezierPoints[i].pairs[1][1] = p.y;
+        LineTo(window, screenX(p.x), screenY(p.y));
+        t = t + u;
+    }
+}
+
+void AppendTemplateOutlinePoints(int32_t mode) {
+    if (mode != TemplateCurveForward && mode != TemplateCurveReversed) return;
+    int32_t n = TemplateCrossSectionSegmentsInUse();
+    for (int32_t i = 0; i < n; ++i) {
+        // The last row stays free for the copy that closes the loop.
+        if (TemplateOutlinePointCount < 0 || TemplateOutlinePointCount >= CrossSectionRows - 1)
+            return;
+        const CurvePointRow& from = BezierPoints[mode == TemplateCurveReversed ? n - i : i];
+        CurvePointRow& to = CrossSectionOutline[TemplateOutlinePointCount];
+        to.pairs[1][0] = from.pairs[1][0];
+        to.pairs[1][1] = from.pairs[1][1];
+        TemplateOutlinePointCount = TemplateOutlinePointCount + 1;
+    }
+}
+
+void DrawTemplateTopView(WindowRecord& window, int32_t view) {
+    if (view != ViewTop || TopViewMode != TopViewPetal) return;
+    int32_t ox = GetWindowWidth(window) / 2;
+    int32_t oy = RoundHalfEven(0.5f * static_cast<float>(GetWindowHeight(window)));
+    int32_t n = PetalCountInUse();
+    float sector = 360.0f / static_cast<float>(n);
+    int32_t dots = TemplateBlocks[0].crossSectionDotCount;
+    int32_t s = TemplateCrossSectionSegmentsInUse();
+    auto half = [&](int32_t block, int32_t side, int32_t mode) {
+        DrawTemplateCrossSectionCurve(window, view, dots, s, block, side, ox, oy, 1);
+        AppendTemplateOutlinePoints(mode);
+    };
+    TemplateOutlinePointCount = 0;
+    half(0, SideRight, TemplateCurveForward);
+    // The same walk once around the axis as the design's outline: every sector edge point and
+    // every centre-line point once.
+    for (int32_t i = 1; i < n; ++i) {
+        RotatePetal(TemplateBlocks, i, sector);
+        half(2, SideLeft, TemplateCurveReversed);
+        half(2, SideRight, TemplateCurveForward);
+    }
+    half(0, SideLeft, TemplateCurveReversed);
+    int32_t closing = std::clamp(TemplateOutlinePointCount, 0, CrossSectionRows - 1);
+    CrossSectionOutline[closing].pairs[1][0] = CrossSectionOutline[0].pairs[1][0];
+    CrossSectionOutline[closing].pairs[1][1] = CrossSectionOutline[0].pairs[1][1];
 }

@@ -1,8 +1,10 @@
-// The top view's computation: the design's closed cross-section outline, built from block 0's
-// petal turned around the axis PetalCount times, and the rebuild of the 3D model that follows.
+// The top view's computation: the template's outline while it is shown, the design's closed
+// cross-section outline, built from block 0's petal turned around the axis PetalCount times, and
+// the rebuild of the 3D model that follows.
 #include <algorithm>
 #include <cmath>
 
+#include "model/cross_section.h"
 #include "model/design.h"
 #include "model/state.h"
 #include "model/units.h"
@@ -10,18 +12,6 @@
 #include "views/views.h"
 
 namespace {
-
-// Writes petal i into block 2 from block 1's polar form: whole-unit radii, turned by i sectors.
-void RotatePetal(int32_t i, float sector) {
-    for (int32_t j = 0; j <= 6; ++j)
-        for (int32_t side = SideLeft; side <= SideRight; ++side) {
-            const DotPoint& polar = DesignBlocks[1].dots[j][side][ViewTop];
-            float r = std::nearbyint(polar.x);
-            float a = polar.y + sector * static_cast<float>(i);
-            if (a > 360.0f) a = a - 360.0f;
-            DesignBlocks[2].dots[j][side][ViewTop] = {r * CosDegrees(a), r * SinDegrees(a)};
-        }
-}
 
 // Float index of a row: its four (x, y) pairs are eight floats in order.
 float& RowFloat(CurvePointRow& row, int32_t index) { return row.pairs[index / 2][index % 2]; }
@@ -43,6 +33,8 @@ void AppendCrossSectionPoints(int32_t column, int32_t reversed) {
 }
 
 void DrawTopView(WindowRecord& window, int32_t view) {
+    // The template's outline first, so that the rebuild at the end sweeps both.
+    if (TemplateShown == 1 && TopViewMode == TopViewPetal) DrawTemplateTopView(window, view);
     if (TopViewMode == TopViewPetal) {
         int32_t d = DesignBlocks[0].crossSectionDotCount;
         int32_t s = CrossSectionSegmentsInUse();
@@ -54,7 +46,7 @@ void DrawTopView(WindowRecord& window, int32_t view) {
         // Each petal's left edge meets the previous petal's right edge, so the rows run once
         // around the axis and every shared point appears once.
         for (int32_t i = 1; i < n; ++i) {
-            RotatePetal(i, sector);
+            RotatePetal(DesignBlocks, i, sector);
             DrawCrossSectionCurve(window, view, d, s, 2, SideLeft);
             AppendCrossSectionPoints(0, 1);
             DrawCrossSectionCurve(window, view, d, s, 2, SideRight);

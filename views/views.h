@@ -54,10 +54,25 @@ void DrawTemplateBlockCurve(WindowRecord& window, int32_t view, int32_t dotCount
                             int32_t block, int32_t side, int32_t originX, int32_t originY,
                             int32_t sign);
 
+// How a template cross-section curve is appended to the template's outline.
+enum TemplateCurveMode : int32_t { TemplateCurveForward = 2, TemplateCurveReversed = 3 };
+// Builds the template's closed cross-section outline into pair 1 of CrossSectionOutline (petal
+// mode only); TemplateOutlinePointCount rows and the closing copy of row 0.
+void DrawTemplateTopView(WindowRecord& window, int32_t view);
+// Evaluates one side of a template cross-section block (view 2) into pair 1 of BezierPoints, x
+// times sign, and draws it about the top view's origin.
+void DrawTemplateCrossSectionCurve(WindowRecord& window, int32_t view, int32_t dotCount,
+                                   int32_t segments, int32_t block, int32_t side, int32_t originX,
+                                   int32_t originY, int32_t sign);
+// Appends the last template cross-section curve to pair 1 of CrossSectionOutline without its
+// shared end point: rows 0 .. N - 1 forward, N down to 1 reversed.
+void AppendTemplateOutlinePoints(int32_t mode);
+
 // ---- Top view -----------------------------------------------------------------------------------
 
-// Builds the design's closed cross-section outline from block 0's petal, then rebuilds the model.
-// The top view's window is never open: it computes, it shows nothing.
+// Builds the template's outline when it is shown, then the design's closed cross-section outline
+// from block 0's petal, then rebuilds the model. The top view's window is never open: it
+// computes, it shows nothing.
 void DrawTopView(WindowRecord& window, int32_t view);
 // Appends the last cross-section curve to CrossSectionOutline without its shared end point.
 void AppendCrossSectionPoints(int32_t column, int32_t reversed);

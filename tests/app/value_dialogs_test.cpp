@@ -51,7 +51,7 @@ class ValueDialogTest : public ::testing::Test {
         });
         RunMenuCommand(command);
         // A modeless dialog is answered from the loop that runs after its command returned.
-        for (int i = 0; i < 100 && !*ran; ++i) PumpFor(5);
+        WaitUntil([&ran] { return *ran; }, 2000);
         EXPECT_TRUE(*ran) << dialog.title;
         EXPECT_FALSE(IsDialogShown(dialog)) << dialog.title;
         return shown;

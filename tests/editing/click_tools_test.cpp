@@ -12,11 +12,6 @@
 
 namespace {
 
-struct DotChange {
-    int block, dot;
-    float x, y;
-};
-
 class ClickToolTest : public FrontViewTest {
    protected:
     // Arms the tools of the keys ("V", "HV", ...) as the user types them on the canvas.
@@ -77,14 +72,7 @@ TEST_F(ClickToolTest, ToolTables) {
     for (const Case& c : cases) {
         FillTestDesign();
         if (c.setUp) c.setUp();
-        DotPoint expected[3][5];
-        for (int b = 0; b < 3; ++b)
-            for (int d = 0; d < 5; ++d) expected[b][d] = FrontDot(b, d);
-        for (const DotChange& change : c.changes) {
-            expected[change.block][change.dot] = {change.x, change.y};
-            if (change.dot == 0 && change.block > 0)
-                expected[change.block - 1][4] = {change.x, change.y};
-        }
+        const ExpectedDesign expected = ExpectedAfter(c.changes);
         DrawProfileView(SideViewWindow, ViewSide);
         Arm(c.keys);
         const DotPoint& target = FrontDot(c.block, c.dot);
@@ -95,15 +83,7 @@ TEST_F(ClickToolTest, ToolTables) {
         ASSERT_EQ(SelectedBlock, c.block) << label;
         ASSERT_EQ(DraggedDot, c.dot + 1) << label;
         EXPECT_EQ(AlignVerticalArmed + AlignHorizontalArmed + AlignTangentArmed, 0) << label;
-        for (int b = 0; b < 3; ++b)
-            for (int d = 0; d < 5; ++d)
-                for (int side = SideLeft; side <= SideRight; ++side)
-                    for (int view = ViewFront; view <= ViewSide; ++view) {
-                        const DotPoint& p = DesignBlocks[b].dots[d][side][view];
-                        float sign = side == SideRight ? 1.0f : -1.0f;
-                        EXPECT_FLOAT_EQ(p.x, sign * expected[b][d].x) << label << " " << b << d;
-                        EXPECT_FLOAT_EQ(p.y, expected[b][d].y) << label << " " << b << d;
-                    }
+        ExpectDesign(expected.dots, label);
         Release(at);
     }
 }
@@ -115,11 +95,7 @@ TEST_F(ClickToolTest, ArmedToolsAreDisarmedByAClickOnEmptyCanvas) {
     EXPECT_EQ(AlignTangentArmed, 1);
     Click(Pixel(250, -300));
     EXPECT_EQ(AlignVerticalArmed + AlignHorizontalArmed + AlignTangentArmed, 0);
-    for (int b = 0; b < 3; ++b)
-        for (int d = 0; d < 5; ++d) {
-            EXPECT_EQ(FrontDot(b, d).x, TestDesignDots[b][d].x);
-            EXPECT_EQ(FrontDot(b, d).y, TestDesignDots[b][d].y);
-        }
+    ExpectDesign(TestDesignDots, "a click on empty canvas");
     // Disarmed: the next click on a middle dot leaves it where it is.
     Click(DotPixel(1, 2));
     EXPECT_EQ(FrontDot(1, 2).x, TestDesignDots[1][2].x);

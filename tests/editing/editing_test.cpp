@@ -17,36 +17,6 @@
 
 namespace {
 
-struct DotChange {
-    int block, dot;
-    float x, y;
-};
-
-// Every right-side front dot as expected, and the three other copies of each as its mirror.
-void ExpectDesign(const DotPoint (&expected)[3][5], const std::string& label) {
-    for (int b = 0; b < 3; ++b)
-        for (int d = 0; d < 5; ++d) {
-            const DotPoint& want = expected[b][d];
-            const BlockRecord& block = DesignBlocks[b];
-            EXPECT_NEAR(block.dots[d][SideRight][ViewFront].x, want.x, 1e-3)
-                << label << " " << b << d;
-            EXPECT_NEAR(block.dots[d][SideRight][ViewFront].y, want.y, 1e-3)
-                << label << " " << b << d;
-            for (int view = ViewFront; view <= ViewSide; ++view) {
-                EXPECT_FLOAT_EQ(block.dots[d][SideRight][view].x,
-                                block.dots[d][SideRight][ViewFront].x)
-                    << label << " side copy " << b << d;
-                EXPECT_FLOAT_EQ(block.dots[d][SideLeft][view].x,
-                                -block.dots[d][SideRight][ViewFront].x)
-                    << label << " left copy " << b << d;
-                EXPECT_FLOAT_EQ(block.dots[d][SideRight][view].y,
-                                block.dots[d][SideRight][ViewFront].y);
-                EXPECT_FLOAT_EQ(block.dots[d][SideLeft][view].y,
-                                block.dots[d][SideRight][ViewFront].y);
-            }
-        }
-}
-
 class EditingTest : public FrontViewTest {
    protected:
     // Runs a control message of the frame's tool bar as a click on the button would.
@@ -152,21 +122,7 @@ TEST_F(EditingTest, DragRules) {
     for (const Case& c : cases) {
         FillTestDesign();
         if (c.setUp) c.setUp();
-        DotPoint expected[3][5];
-        for (int b = 0; b < 3; ++b)
-            for (int d = 0; d < 5; ++d) {
-                expected[b][d] = FrontDot(b, d);
-                if (c.shiftFrom >= 0 && b >= c.shiftFrom) {
-                    expected[b][d].x += c.dx;
-                    expected[b][d].y += c.dy;
-                }
-            }
-        if (c.shiftFrom > 0) expected[c.shiftFrom - 1][4] = expected[c.shiftFrom][0];
-        for (const DotChange& change : c.changes) {
-            expected[change.block][change.dot] = {change.x, change.y};
-            if (change.dot == 0 && change.block > 0)
-                expected[change.block - 1][4] = {change.x, change.y};
-        }
+        const ExpectedDesign expected = ExpectedAfter(c.changes, c.shiftFrom, c.dx, c.dy);
         DrawProfileView(SideViewWindow, ViewSide);
         DrawProfileView(FrontViewCanvas, ViewFront);
         const DotPoint& grabbed = FrontDot(c.block, c.dot);
@@ -175,7 +131,7 @@ TEST_F(EditingTest, DragRules) {
         ASSERT_EQ(DraggedDot, c.dot + 1) << c.rule;
         auto [mx, my] = Pixel(c.toX, c.toY);
         DragTo(FrontViewCanvas, mx, my, c.modifiers);
-        ExpectDesign(expected, c.rule);
+        ExpectDesign(expected.dots, c.rule);
         // The outline the mesh is built from follows the drag at once.
         EXPECT_NEAR(OutlinePoints[0][c.block][OutlineSideRight].x,
                     FrontDot(c.block, 0).x * MillimetresPerPixel, 1e-3)
@@ -438,13 +394,14 @@ struct DialogScript {
     std::string width, height;
     int button;
     std::string shownWidth, shownHeight;
-    bool answered = false;
+    bool ran = false, answered = false;
 };
 
 std::shared_ptr<DialogScript> ArmDialogScript(std::string width, std::string height, int button) {
     auto script =
-        std::make_shared<DialogScript>(DialogScript{width, height, button, "", "", false});
+        std::make_shared<DialogScript>(DialogScript{width, height, button, "", "", false, false});
     QTimer::singleShot(0, [script] {
+        script->ran = true;
         if (!IsDialogShown(DotLocationDialog)) return;
         script->shownWidth = GetControlText(DotLocationDialog, 214);
         script->shownHeight = GetControlText(DotLocationDialog, 216);
@@ -480,14 +437,7 @@ TEST_F(EditingTest, DoubleClickOnADotEntersItsNewLocation) {
     for (const Case& c : cases) {
         FillTestDesign();
         DrawProfileView(SideViewWindow, ViewSide);
-        DotPoint expected[3][5];
-        for (int b = 0; b < 3; ++b)
-            for (int d = 0; d < 5; ++d) expected[b][d] = TestDesignDots[b][d];
-        for (const DotChange& change : c.changes) {
-            expected[change.block][change.dot] = {change.x, change.y};
-            if (change.dot == 0 && change.block > 0)
-                expected[change.block - 1][4] = {change.x, change.y};
-        }
+        const ExpectedDesign expected = ExpectedAfter(c.changes);
         auto script = ArmDialogScript(c.width, c.height, c.button);
         auto [x, y] = DotPixel(c.block, c.dot);
         DoubleClickAt(FrontViewCanvas, x, y);
@@ -496,14 +446,14 @@ TEST_F(EditingTest, DoubleClickOnADotEntersItsNewLocation) {
         EXPECT_EQ(script->shownWidth, c.shownWidth);
         EXPECT_EQ(script->shownHeight, c.shownHeight);
         EXPECT_EQ(DraggedDot, 0);
-        ExpectDesign(expected, c.width);
+        ExpectDesign(expected.dots, c.width);
     }
     // A double click that hits no dot opens nothing.
     FillTestDesign();
     auto none = ArmDialogScript("1", "1", 217);
     auto [x, y] = Pixel(250, -300);
     DoubleClickAt(FrontViewCanvas, x, y);
-    PumpFor(20);
+    ASSERT_TRUE(WaitUntil([&] { return none->ran; }));  // the next loop found no dialog
     EXPECT_FALSE(none->answered);
     ExpectDesign(TestDesignDots, "no dot");
 }

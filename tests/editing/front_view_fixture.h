@@ -1,13 +1,15 @@
 // What the Front View editing tests share: the program's own "Front View" frame and canvas with
-// their real handlers on a 600 × 600 canvas, a three-block test design, and the positions of its
-// dots on the canvas.
+// their real handlers on a 600 × 600 canvas, a three-block test design, the positions of its
+// dots on the canvas, and the design an edit should leave.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <Qt>
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/app.h"
 #include "editing/editing.h"
@@ -41,6 +43,60 @@ inline void FillTestDesign() {
 
 inline const DotPoint& FrontDot(int block, int dot) {
     return DesignBlocks[block].dots[dot][SideRight][ViewFront];
+}
+
+// A right-side front dot of the test design moved to (x, y).
+struct DotChange {
+    int block, dot;
+    float x, y;
+};
+
+// The right-side front dots an edit should leave.
+struct ExpectedDesign {
+    DotPoint dots[3][5];
+};
+
+// The design as it stands, the blocks from `shiftFrom` up (none when -1) moved by (dx, dy)
+// with the joint below them, then each change; a bottom end dot's change moves the top end dot
+// of the block below with it, as the joints stay joined.
+inline ExpectedDesign ExpectedAfter(const std::vector<DotChange>& changes, int shiftFrom = -1,
+                                    float dx = 0, float dy = 0) {
+    ExpectedDesign expected;
+    for (int b = 0; b < 3; ++b)
+        for (int d = 0; d < 5; ++d) {
+            expected.dots[b][d] = FrontDot(b, d);
+            if (shiftFrom >= 0 && b >= shiftFrom) {
+                expected.dots[b][d].x += dx;
+                expected.dots[b][d].y += dy;
+            }
+        }
+    if (shiftFrom > 0) expected.dots[shiftFrom - 1][4] = expected.dots[shiftFrom][0];
+    for (const DotChange& change : changes) {
+        expected.dots[change.block][change.dot] = {change.x, change.y};
+        if (change.dot == 0 && change.block > 0)
+            expected.dots[change.block - 1][4] = {change.x, change.y};
+    }
+    return expected;
+}
+
+// Every right-side front dot as expected, and the three other copies of each as its mirror.
+inline void ExpectDesign(const DotPoint (&expected)[3][5], const std::string& label) {
+    for (int b = 0; b < 3; ++b)
+        for (int d = 0; d < 5; ++d) {
+            const DotPoint& want = expected[b][d];
+            const BlockRecord& block = DesignBlocks[b];
+            const DotPoint& right = block.dots[d][SideRight][ViewFront];
+            EXPECT_NEAR(right.x, want.x, 1e-3) << label << " " << b << d;
+            EXPECT_NEAR(right.y, want.y, 1e-3) << label << " " << b << d;
+            for (int view = ViewFront; view <= ViewSide; ++view) {
+                EXPECT_FLOAT_EQ(block.dots[d][SideRight][view].x, right.x)
+                    << label << " side copy " << b << d;
+                EXPECT_FLOAT_EQ(block.dots[d][SideLeft][view].x, -right.x)
+                    << label << " left copy " << b << d;
+                EXPECT_FLOAT_EQ(block.dots[d][SideRight][view].y, right.y);
+                EXPECT_FLOAT_EQ(block.dots[d][SideLeft][view].y, right.y);
+            }
+        }
 }
 
 class FrontViewTest : public ::testing::Test {

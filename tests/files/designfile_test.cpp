@@ -15,6 +15,7 @@
 #include "model/state.h"
 #include "platform/textfile_seam.h"
 #include "platform/toolkit.h"
+#include "tests/support/golden.h"
 #include "tests/support/test_folder.h"
 
 namespace {
@@ -68,15 +69,10 @@ TEST_F(DesignFileTest, SavedBytesAreHeaderThenBlankSeparatedNumbers) {
     DesignBlocks[0].dots[2][SideRight][ViewFront].x = 0.004f;
     SaveTo("layout.spd");
     std::string bytes = folder.Read("designs/layout.spd");
-    ASSERT_EQ(bytes.substr(0, 15), "spindora001 3\r\n");
-    std::string numbers = NumbersOf(bytes);
-    EXPECT_EQ(numbers.find('\r'), std::string::npos);
-    EXPECT_EQ(numbers.find('\n'), std::string::npos);
-    EXPECT_EQ(CountNumbers(numbers), 1 + 42 * 2 + 5 + 28);
-    EXPECT_EQ(numbers.substr(0, 12), " 2  16  5  -");  // count, segments, dot count, left x
-    EXPECT_NE(numbers.find(" 12.50 "), std::string::npos);
-    EXPECT_NE(numbers.find(" 0.00 "), std::string::npos);
-    EXPECT_EQ(numbers.back(), ' ');
+    // One header line, then the count, 42 numbers a block, the 5 of the cross-section and the
+    // 28 of the trailer on one line, each number with two decimals.
+    EXPECT_EQ(CountNumbers(NumbersOf(bytes)), 1 + 42 * 2 + 5 + 28);
+    EXPECT_TRUE(MatchesGoldenBytes(bytes, "files/two-block-design.spd"));
     EXPECT_EQ(DesignPath, folder.path + "designs/layout.spd");
 }
 

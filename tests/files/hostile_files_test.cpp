@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "app/defaults.h"
 #include "files/files.h"
+#include "generation/generation.h"
 #include "model/state.h"
 #include "platform/textfile.h"
 #include "platform/toolkit.h"
@@ -139,4 +140,23 @@ TEST_F(HostileFilesTest, ASecondProgramOnTheSameFolderIsRefused) {
     ::close(other);
     EXPECT_TRUE(LockFolder(folder.path));
     UnlockFolder();
+}
+
+TEST_F(HostileFilesTest, TemplatesAndPatternsAreReadFromRegularFilesOnly) {
+    std::string fifo = folder.path + "patterns/pipe.spt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Opener {
+        const char* what;
+        bool (*open)();
+    } openers[] = {{"template", OpenTemplate}, {"pattern", OpenPattern}};
+    for (const Opener& opener : openers) {
+        SCOPED_TRACE(opener.what);
+        PushScriptedAnswer({AnswerOk, fifo, -1});
+        PushScriptedAnswer({AnswerOk, "", -1});
+        EXPECT_FALSE(opener.open());  // a FIFO would block here
+        ClearScriptedAnswers();
+        EXPECT_NE(LastMessageBox().text.find("is not a Spindora"), std::string::npos);
+        EXPECT_EQ(TemplateBlockCount, 0);
+        EXPECT_EQ(PatternLoaded, 0);
+    }
 }

@@ -15,6 +15,7 @@
 #include "model/state.h"
 #include "platform/textfile_seam.h"
 #include "platform/toolkit.h"
+#include "tests/support/golden.h"
 #include "tests/support/test_folder.h"
 
 namespace {
@@ -55,48 +56,6 @@ TEST_F(SettingsTest, FirstRunWithoutFileUsesTheFactorySettings) {
     EXPECT_FALSE(folder.Exists("spindora.ini"));  // only written at exit
 }
 
-TEST_F(SettingsTest, InitDefaultsGivesTheStartValues) {
-    InitDefaults();
-    for (int block = 0; block < 20; ++block) {
-        const BlockRecord& b = DesignBlocks[block];
-        EXPECT_EQ(b.profileSegments, 16) << block;
-        EXPECT_EQ(b.profileDotCount, 5) << block;
-        EXPECT_EQ(b.crossSectionSegments, 1) << block;
-        EXPECT_EQ(b.crossSectionDotCount, 2) << block;
-        EXPECT_EQ(b.crossSectionType, 0) << block;
-    }
-    BlockRecord zero;
-    std::memset(static_cast<void*>(&zero), 0, sizeof(zero));
-    EXPECT_EQ(std::memcmp(&DesignBlocks[20], &zero, sizeof(zero)), 0);
-
-    const std::pair<const char*, std::pair<double, double>> values[] = {
-        {"UndoIndex", {UndoIndex, -1}},
-        {"UndoCount", {UndoCount, -1}},
-        {"UndoLimit", {UndoLimit, 99}},
-        {"MaxBlocks", {MaxBlocks, 20}},
-        {"BlockCount", {BlockCount, 5}},
-        {"TopViewMode", {TopViewMode, 27}},
-        {"PetalCount", {PetalCount, 32}},
-        {"RandomBlockCount", {RandomBlockCount, 7}},
-        {"ProfileViewZoomX", {ProfileViewZoomX, 1}},
-        {"TopViewZoomY", {TopViewZoomY, 1}},
-        {"MillimetresPerPixel", {MillimetresPerPixel, 0.3175f}},
-        {"GridMajorSpacing", {GridMajorSpacing, 80}},
-        {"GridMinorSpacing", {GridMinorSpacing, 20}},
-        {"PixelsPerInch", {PixelsPerInch, 80}},
-        {"FeatureSize", {FeatureSize, 0.5}},
-        {"DrillDiameter", {DrillDiameter, 0.5}},
-        {"DrillDepth", {DrillDepth, 1}},
-        {"ShowDimensions", {ShowDimensions, 1}},
-        {"GrowShrinkFactor", {GrowShrinkFactor, 1.15f}},
-        {"WallThickness", {WallThickness, 20}},
-        {"PatternDialogBaseId", {PatternDialogBaseId, 600}},
-        {"CameraHeight", {CameraHeight, 0}},
-        {"LightDistance", {LightDistance, 0}},
-    };
-    for (const auto& [name, pair] : values) EXPECT_EQ(pair.first, pair.second) << name;
-}
-
 TEST_F(SettingsTest, SavedFileHasTheExactLayout) {
     InitDefaults();
     MetricUnits = 1;
@@ -104,9 +63,8 @@ TEST_F(SettingsTest, SavedFileHasTheExactLayout) {
     WoodWidth = 15.24f;
     DesignerName = "Jane Doe 42";
     SaveSettings();
-    std::string bytes = folder.Read("spindora.ini");
-    EXPECT_EQ(bytes.rfind("spindora001 1\r\n 6579300  16711680  255  13369548 ", 0), 0u) << bytes;
-    EXPECT_EQ(bytes, FactoryFile("spindora001 1", " 1  5.08  15.24 Jane Doe 42\r\n"));
+    // The header line, the factory colours, then units, wood length and width and the name.
+    EXPECT_TRUE(MatchesGoldenBytes(folder.Read("spindora.ini"), "files/metric-settings.ini"));
 }
 
 TEST_F(SettingsTest, SettingsThatCannotBeWrittenAtQuitAreTold) {

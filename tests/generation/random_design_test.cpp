@@ -2,6 +2,7 @@
 // cap and the short-design height, the selection, and the four profile copies in step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/defaults.h"
@@ -55,6 +56,19 @@ TEST_F(RandomDesignTest, BlockCountsByMode) {
             EXPECT_LE(BlockCount, c.highest) << c.count << " mode " << c.mode;
         }
     }
+}
+
+TEST_F(RandomDesignTest, AtTheStartValuesANewDesignHasUpToSevenBlocks) {
+    int fewest = 20, most = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        SeedRandom(seed);
+        GenerateRandomDesign(ViewSide, SideRight, 1);
+        fewest = std::min(fewest, int(BlockCount));
+        most = std::max(most, int(BlockCount));
+    }
+    EXPECT_GE(fewest, 1);
+    EXPECT_LT(fewest, 7) << "seven is the most, not the count";
+    EXPECT_EQ(most, 7);
 }
 
 TEST_F(RandomDesignTest, ShapesStayOffTheAxisAndWithinTheirHeight) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -567,6 +568,38 @@ TEST(FileRequestFilter, ConvertsToQtNameFilters) {
         {"", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(FileNameFilters(c.filter), c.expected) << c.filter;
+}
+
+TEST_F(DialogTest, ShownDialogGrowsAndMovesItsControls) {
+    ShowModelessDialog(TestDialog, nullptr);
+    QWidget* dialog = DialogWidget(TestDialog);
+    ASSERT_NE(dialog, nullptr);
+    QPushButton* ok = nullptr;
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text() == "OK") ok = b;
+    ASSERT_NE(ok, nullptr);
+    // The dialog is shown scaled to its font: the new size and place are scaled the same way.
+    double sx = dialog->width() / 300.0, sy = dialog->height() / 220.0;
+    SetDialogSize(TestDialog, 320, 500);
+    MoveControl(TestDialog, IdOk, 120, 460, 80, 22);
+    EXPECT_NEAR(dialog->width(), 320 * sx, 1);
+    EXPECT_NEAR(dialog->height(), 500 * sy, 1);
+    EXPECT_NEAR(ok->x(), 120 * sx, 1);
+    EXPECT_NEAR(ok->y(), 460 * sy, 1);
+    EXPECT_NEAR(ok->width(), 80 * sx, 1);
+    EXPECT_NEAR(ok->height(), 22 * sy, 1);
+    Rect place = GetControlPlace(TestDialog, IdOk);
+    EXPECT_EQ(place.y, 460);
+    EXPECT_EQ(place.width, 80);
+    EXPECT_EQ(GetControlPlace(TestDialog, 9999).width, 0);
+    // Built again from its record, it keeps the new size and place.
+    CloseDialog(TestDialog, 0);
+    TestDialog.style = DialogTopMost;
+    ShowModelessDialog(TestDialog, nullptr);
+    dialog = DialogWidget(TestDialog);
+    EXPECT_NEAR(dialog->width(), 320 * sx, 1);
+    EXPECT_NEAR(dialog->height(), 500 * sy, 1);
+    EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 }  // namespace

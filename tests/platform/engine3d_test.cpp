@@ -11,6 +11,7 @@
 #include <functional>
 #include <numbers>
 
+#include "tests/support/pictures.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
 
@@ -31,24 +32,11 @@ WindowRecord Main, Frame, Screen;
 
 int QuietProc() { return 0; }
 
-struct Picture {
+// A capture of the screen as the kit hands it out: the pixel rows of a 24-bit BMP file.
+struct Capture {
     int width = 0, height = 0;
     std::vector<uint8_t> rows;
-    size_t RowSize() const { return (size_t(width) * 3 + 3) & ~size_t(3); }
-    // 0x00RRGGBB at (x, y) counted from the top left.
-    uint32_t At(int x, int y) const {
-        const uint8_t* p = rows.data() + size_t(height - 1 - y) * RowSize() + size_t(x) * 3;
-        return (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
-    }
-    int CountDifferentFrom(uint32_t color) const {
-        int count = 0;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) count += At(x, y) != color;
-        return count;
-    }
 };
-
-int Channel(uint32_t color, int shift) { return int((color >> shift) & 0xFF); }
 
 class EngineTest : public ::testing::Test {
    protected:
@@ -59,7 +47,7 @@ class EngineTest : public ::testing::Test {
         ASSERT_TRUE(OpenScreenWindow(Screen, &Frame, 0, 45, ScreenWidth, ScreenHeight, "3D View",
                                      true, QuietProc));
         ShowMaximized(Main);
-        PumpFor(100);
+        ASSERT_TRUE(WaitUntilExposed(Screen));
         root = dxCreateScene();
         camera = dxCreateCamera(Screen);
     }
@@ -81,10 +69,16 @@ class EngineTest : public ::testing::Test {
         return dxPresentedFrames(Screen) > before;
     }
     // Renders until the screen has shown a frame (the window may take a moment to be exposed).
+    Capture ShowCapture() {
+        for (int i = 0; i < 120 && !Render(); ++i) DispatchPendingMessages();
+        Capture capture;
+        EXPECT_TRUE(dxCaptureScreen(Screen, capture.width, capture.height, capture.rows));
+        return capture;
+    }
     Picture Show() {
         for (int i = 0; i < 120 && !Render(); ++i) DispatchPendingMessages();
-        Picture picture;
-        EXPECT_TRUE(dxCaptureScreen(Screen, picture.width, picture.height, picture.rows));
+        Picture picture = CaptureOfScreen(Screen);
+        EXPECT_GT(picture.width, 0) << "no frame was presented";
         return picture;
     }
     Object3D Mesh(const std::vector<TestVertex>& vertices, const std::vector<uint16_t>& indices) {
@@ -150,14 +144,15 @@ TEST_F(EngineTest, BackgroundClearsToExactlyItsColourInBottomUpBgrRows) {
                          {20, 20, 0, 0, 0, -1, 0xFFFF0000, 0, 0}},
                         {2, 3, 0, 3, 1, 0});
     dxEnableObjectLighting(top, 0);
-    Picture picture = Show();
-    EXPECT_EQ(picture.width, ScreenWidth);
-    EXPECT_EQ(picture.height, ScreenHeight);
-    ASSERT_EQ(picture.rows.size(), 904u * ScreenHeight);  // 903 bytes padded to 904
+    Capture capture = ShowCapture();
+    EXPECT_EQ(capture.width, ScreenWidth);
+    EXPECT_EQ(capture.height, ScreenHeight);
+    ASSERT_EQ(capture.rows.size(), 904u * ScreenHeight);  // 903 bytes padded to 904
     // The first row stored is the bottom one: background, blue byte first.
-    EXPECT_EQ(picture.rows[0], 200);
-    EXPECT_EQ(picture.rows[1], 150);
-    EXPECT_EQ(picture.rows[2], 100);
+    EXPECT_EQ(capture.rows[0], 200);
+    EXPECT_EQ(capture.rows[1], 150);
+    EXPECT_EQ(capture.rows[2], 100);
+    Picture picture = PictureOfBmpRows(capture.width, capture.height, capture.rows.data());
     for (int x = 0; x < ScreenWidth; ++x) {
         EXPECT_EQ(picture.At(x, ScreenHeight - 1), Background) << x;
         EXPECT_EQ(picture.At(x, 0), 0xFF0000u) << x;
@@ -251,8 +246,7 @@ TEST_F(EngineTest, LitSphereIsBrighterOnTheKeyLightSide) {
         for (int x = 0; x < picture.width; ++x) {
             uint32_t c = picture.At(x, y);
             if (c == Background) continue;
-            int brightness = Channel(c, 16) + Channel(c, 8) + Channel(c, 0);
-            (x < picture.width / 2 ? left : right) += brightness;
+            (x < picture.width / 2 ? left : right) += Brightness(c);
         }
     EXPECT_GT(left, 2 * right);
     EXPECT_GT(right, 0);

@@ -46,7 +46,14 @@ class MessagesTest : public ::testing::Test {
         ASSERT_TRUE(
             OpenWindow(Canvas, &Frame, 0, 45, 300, 300, "Canvas", WindowCanvas, RecordingProc));
         ShowMaximized(Main);
-        PumpFor(50);
+        // Showing sends sizes, then the canvas's paint message once it is exposed: the tests
+        // start after that.
+        ASSERT_TRUE(WaitUntil([] {
+            for (const Message& m : Received)
+                if (m.id == MsgPaint) return true;
+            return false;
+        }));
+        DispatchPendingMessages();
         Received.clear();
     }
     void TearDown() override {

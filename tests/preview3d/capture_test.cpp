@@ -9,16 +9,11 @@
 
 #include "model/state.h"
 #include "preview3d/preview3d.h"
+#include "tests/support/pictures.h"
 #include "tests/support/test_folder.h"
 #include "windows/windows.h"
 
 namespace {
-
-uint32_t Field(const std::string& bytes, size_t offset, int size) {
-    uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = (value << 8) | uint8_t(bytes.at(offset + i));
-    return value;
-}
 
 class CaptureTest : public ::testing::Test {
    protected:
@@ -64,7 +59,8 @@ TEST_F(CaptureTest, BmpHeaderFieldsAndPaddedRows) {
             {50, 4, 0},
         };
         for (const FieldCase& f : fields)
-            EXPECT_EQ(Field(bytes, f.offset, f.size), f.value) << c.width << " @" << f.offset;
+            EXPECT_EQ(LittleEndianField(bytes, f.offset, f.size), f.value)
+                << c.width << " @" << f.offset;
         EXPECT_EQ(std::memcmp(bytes.data() + 54, rows.data(), rows.size()), 0) << c.width;
     }
 }

@@ -1,7 +1,8 @@
 // The mesh of the turned object: counts for the ring sizes and block layouts (also when a
 // template asks for more than 16-bit vertex numbers or the outline table allow), the values of
-// single vertices on a small known outline, the blend between cross-section kinds, caps, the
-// centre-hole closing strip, and what a second build keeps. No display is needed.
+// single vertices on a small known outline, the blend between cross-section kinds, the
+// template's kind over its own outline, caps, the centre-hole closing strip, and what a second
+// build keeps. No display is needed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -281,6 +282,30 @@ TEST_F(SmallMeshTest, ABlockBlendsIntoTheNextBlocksCrossSection) {
         EXPECT_EQ(v[next0 + k].y, v[ring2 + k].y) << k;
         EXPECT_EQ(v[next0 + k].z, v[ring2 + k].z) << k;
     }
+}
+
+TEST_F(SmallMeshTest, TemplateKindSweepsTheTemplatesOwnOutline) {
+    for (int b = 0; b < 2; ++b) DesignBlocks[b].crossSectionType = 1;
+    // The template's cross-section has two segments a half: 16 rows once around, against the
+    // design's 8, so vertex j takes the template's row 2 j.
+    TemplateOutlinePointCount = 16;
+    for (int row = 0; row <= 16; ++row) {
+        CrossSectionOutline[row].pairs[1][0] = 200.0f - 5.0f * float(row);
+        CrossSectionOutline[row].pairs[1][1] = 3.0f * float(row);
+    }
+    BuildModelMesh();
+    const MeshVertex* v = Vertices();
+    const int ring1 = 8 + 9;  // front radius 20, side radius 22
+    for (int j : {0, 3, 8}) {
+        EXPECT_NEAR(v[ring1 + j].x, 20 * (200.0f - 10.0f * float(j)) / 100, 1e-4) << j;
+        EXPECT_NEAR(v[ring1 + j].z, 22 * (6.0f * float(j)) / 100, 1e-4) << j;
+    }
+    // No template outline was ever built: the block keeps the design's own cross-section.
+    TemplateOutlinePointCount = 0;
+    BuildModelMesh();
+    v = Vertices();
+    EXPECT_NEAR(v[ring1 + 3].x, 20 * 70.0f / 100, 1e-4);
+    EXPECT_NEAR(v[ring1 + 3].z, 22 * -10.0f / 100, 1e-4);
 }
 
 TEST_F(SmallMeshTest, FlatSidesCutThePetalRingToTheSquareBlank) {

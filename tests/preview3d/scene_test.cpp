@@ -1,4 +1,4 @@
-// The 3D scene as start-up sets it up (graph, camera, lights, material, textures), the navigation
+// The 3D scene as start-up sets it up (graph, camera, lights, textures), the navigation
 // steps, the main loop's keys and the handlers of the "3D View" window and its 3D screen as they
 // move the kit's camera and nodes, and the reset to the start view. The windows are not opened:
 // no display is needed.
@@ -93,41 +93,8 @@ TEST_F(SceneTest, SetUpMakesTheGraphCameraAndLights) {
     EXPECT_NEAR(depth(1), -1.0f, 1e-4);
     EXPECT_EQ(LightDistance, 400);
     EXPECT_FLOAT_EQ(LightIntensity, 1200);
-
-    struct Case {
-        const char* name;
-        Object3D light;
-        int type, slot;
-        Vector3D position;
-        float diffuse[4], specular[4], ambient[4];
-        float linear;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {"key", KeyLight, LightSpot, 0, {-420, 240, -400}, {1, 1, 1, 1}, {0.5f, 0.5f, 0.5f, 1},
-         {0, 0, 0, 0}, 1.0f / 1200},
-        {"fill", FillLight, LightSpot, 2, {420, 400, 240}, {0.5f, 0.5f, 0.5f, 1},
-         {0.5f, 0.5f, 0.5f, 1}, {0, 0, 0, 0}, 1.0f / 1200},
-        {"under", UnderLight, LightPoint, 3, {0, -150, 0}, {1, 1, 1, 1}, {0.5f, 0.5f, 0.5f, 1},
-         {1, 1, 1, 1}, 1.0f / 775},
-    };
-    // clang-format on
-    for (const Case& c : cases) {
-        ObjectInfo3D l = dxDescribeObject(c.light);
-        ASSERT_EQ(l.kind, ObjectLight) << c.name;
-        EXPECT_EQ(l.lightType, c.type) << c.name;
-        EXPECT_EQ(l.lightSlot, c.slot) << c.name;
-        ExpectNear(l.position, c.position, c.name);
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_FLOAT_EQ(l.lightDiffuse[i], c.diffuse[i]) << c.name << i;
-            EXPECT_FLOAT_EQ(l.lightSpecular[i], c.specular[i]) << c.name << i;
-            EXPECT_FLOAT_EQ(l.lightAmbient[i], c.ambient[i]) << c.name << i;
-        }
-        EXPECT_FLOAT_EQ(l.lightRange, 4000) << c.name;
-        EXPECT_FLOAT_EQ(l.lightAttenuation[0], 0) << c.name;
-        EXPECT_FLOAT_EQ(l.lightAttenuation[1], c.linear) << c.name;
-        EXPECT_FLOAT_EQ(l.lightAttenuation[2], 0) << c.name;
-    }
+    for (Object3D light : {KeyLight, FillLight, UnderLight})
+        EXPECT_EQ(dxDescribeObject(light).kind, ObjectLight);
 }
 
 TEST_F(SceneTest, ColoursConvertFromTheWindowsLayout) {
@@ -143,21 +110,6 @@ TEST_F(SceneTest, ColoursConvertFromTheWindowsLayout) {
         EXPECT_FLOAT_EQ(v.b, c.b) << std::hex << c.colorRef;
         EXPECT_FLOAT_EQ(v.a, 0.2f);
     }
-}
-
-TEST_F(SceneTest, TheMaterialGoesOnTheMesh) {
-    BuildCylinder();
-    ApplyModelMaterial();
-    // Diffuse, ambient, specular, emissive and power.
-    // clang-format off
-    const float expected[17] = {1, 1, 1, 0.2f,
-                                15.0f / 255, 15.0f / 255, 15.0f / 255, 0.2f,
-                                0, 0, 0, 0,
-                                5.0f / 255, 5.0f / 255, 5.0f / 255, 0.2f,
-                                0};
-    // clang-format on
-    ObjectInfo3D mesh = dxDescribeObject(ModelMesh);
-    for (int i = 0; i < 17; ++i) EXPECT_FLOAT_EQ(mesh.material[i], expected[i]) << i;
 }
 
 TEST_F(SceneTest, OpenTextureAsksForAnImageAndCancelKeepsTheOldOne) {

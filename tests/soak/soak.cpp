@@ -1,9 +1,9 @@
 // The soak: the whole program started in-process, then thousands of seeded random user actions
 // (menu picks of every enabled command, shortcut keys, presses, drags and releases in the Front
 // View with and without Ctrl and Alt, the wheel, tool-bar buttons, dialogs answered with random
-// values, undo and redo runs, Save As and Open of its own designs). After every action the design
-// and the program are checked; a failure prints the seed and the numbered actions that led to it,
-// and running again with that seed replays them.
+// values, undo and redo runs, Save As and Open of its own designs and patterns). After every
+// action the design and the program are checked; a failure prints the seed and the numbered
+// actions that led to it, and running again with that seed replays them.
 //
 // Usage: spindora_soak [--actions N] [--seed S] [--print]
 // Without --seed the clock gives one, printed; --print lists every action as it is made.
@@ -295,8 +295,11 @@ const int MenuIds[] = {
 };
 
 int SavedDesigns = 0;
+int SavedPatterns = 0;
 
 std::string DesignFile(int n) { return Folder + "designs/soak_" + std::to_string(n) + ".spd"; }
+// Patterns go to files of their own, so that an Open Design of the soak's designs never reads one.
+std::string PatternFile(int n) { return Folder + "patterns/soak_" + std::to_string(n) + ".spt"; }
 
 // The answers a requester or message box may ask for during the next action: a file of the
 // soak's own, a colour, OK or Cancel; what is not asked for is dropped afterwards.
@@ -305,9 +308,15 @@ void ScriptAnswers(int id) {
         ScriptedAnswer answer;
         // The quit question is always answered Cancel: the soak keeps the program running.
         answer.button = id == CmdQuit || Chance(30) ? AnswerCancel : AnswerOk;
-        if (id == CmdSaveDesignAs || id == CmdSaveDesign || id == CmdSavePattern) {
+        if (id == CmdSaveDesignAs || id == CmdSaveDesign) {
             answer.path = Chance(85) ? DesignFile(SavedDesigns % 8) : "";
             if (!answer.path.empty()) ++SavedDesigns;
+        } else if (id == CmdSavePattern) {
+            answer.path = Chance(85) ? PatternFile(SavedPatterns % 4) : "";
+            if (!answer.path.empty()) ++SavedPatterns;
+        } else if (id == CmdOpenPattern && SavedPatterns > 0 && Chance(70)) {
+            // Now and then a design instead (below), which Open Pattern refuses.
+            answer.path = PatternFile(Below(std::min(SavedPatterns, 4)));
         } else if (id == CmdPrint || id == 'P') {
             // The print preview prints to a PDF file of the soak's own, or is closed.
             answer.path = Chance(30) ? Folder + "soak.pdf" : "";

@@ -27,7 +27,8 @@ std::vector<DialogRecord*> ProgramDialogs() {
             &ProfileSmoothnessDialog,
             &BlockCountDialog,
             &ColorsDialog,
-            &PrintDesignDialog};
+            &PrintDesignDialog,
+            &PatternDesignDialog};
 }
 
 const char* const TypedValues[] = {"0.5",  "1",   "2",     "12", "25",         "-3",

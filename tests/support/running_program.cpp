@@ -3,17 +3,33 @@
 
 #include "app/app.h"
 #include "model/state.h"
+#include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
 #include "tests/support/ui_driver.h"
 #include "windows/windows.h"
+
+bool RunPassesUntil(const std::function<bool()>& condition, int timeoutMs) {
+    const int64_t start = GetMilliseconds();
+    while (!condition()) {
+        if (GetMilliseconds() - start > timeoutMs) return false;
+        RunOnePass();
+    }
+    return true;
+}
+
+bool RunPassesUntilPresentedAfter(int64_t frames, int timeoutMs) {
+    return RunPassesUntil(
+        [frames] { return IsExposed(PreviewScreen) && dxPresentedFrames(PreviewScreen) > frames; },
+        timeoutMs);
+}
 
 void RunningProgram::SetUp() {
     ResetProgramState();
     ClearScriptedAnswers();
     CopyProgramImages(folder.path);
     ASSERT_TRUE(StartUp());
-    for (int i = 0; i < 3; ++i) RunOnePass();
+    ASSERT_TRUE(RunPassesUntilPresentedAfter(0));
 }
 
 void RunningProgram::TearDown() {

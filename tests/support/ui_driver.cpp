@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/engine3d_internal.h"
 #include "platform/toolkit_internal.h"
 
 namespace {
@@ -192,13 +193,14 @@ void CopyProgramImages(const std::string& folder) {
     }
 }
 
-void PumpFor(int milliseconds) {
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < milliseconds) {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(5);
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs) return false;
+        QTest::qWait(1);
     }
+    return true;
 }
 
 void RunWhen(std::function<bool()> ready, std::function<void()> action, int patience) {
@@ -248,3 +250,44 @@ bool PickMenuBarItem(WindowRecord& window, int id) {
     action->trigger();
     return true;
 }
+
+bool IsExposed(const WindowRecord& window) {
+    WindowImpl* impl = window.impl;
+    if (!impl) return false;
+    if (impl->screen) return impl->screen->isExposed();
+    QWindow* shown = impl->outer->window()->windowHandle();
+    return impl->outer->isVisible() && shown && shown->isExposed();
+}
+
+bool WaitUntilExposed(const WindowRecord& window, int timeoutMs) {
+    return WaitUntil([&] { return IsExposed(window); }, timeoutMs);
+}
+
+struct PopupMenuAnswer::Waiting {
+    QTimer poll;
+    QElapsedTimer clock;
+    bool answered = false;
+};
+
+PopupMenuAnswer::PopupMenuAnswer(std::function<void()> answer, int timeoutMs)
+    : waiting(std::make_unique<Waiting>()) {
+    Waiting* w = waiting.get();
+    w->clock.start();
+    // Polled from whatever loop runs: the pop-up menu's own once it is shown.
+    w->poll.setInterval(1);
+    QObject::connect(&w->poll, &QTimer::timeout, [w, answer = std::move(answer), timeoutMs] {
+        QMenu* menu = ShownPopupMenu();
+        if (menu && menu->isVisible()) {
+            w->poll.stop();
+            w->answered = true;
+            answer();
+        } else if (w->clock.elapsed() > timeoutMs) {
+            w->poll.stop();
+        }
+    });
+    w->poll.start();
+}
+
+PopupMenuAnswer::~PopupMenuAnswer() { waiting->poll.stop(); }
+
+bool PopupMenuAnswer::answered() const { return waiting->answered; }

@@ -1,5 +1,6 @@
-// Drives the program's windows as a user would, through Qt Test's synthetic input, and copies
-// the built program folder's images into a test folder.
+// Drives the program's windows as a user would, through Qt Test's synthetic input, waits for what
+// the windows show instead of for a fixed time, and copies the built program folder's images into
+// a test folder.
 #pragma once
 
 #include <functional>
@@ -42,8 +43,6 @@ void ReleaseKey(WindowRecord& window, int qtKey, int qtModifiers = 0);
 void SetApplicationActive(bool active);
 // Copies the tool-bar strips and the texture of the built program folder into a folder.
 void CopyProgramImages(const std::string& folder);
-// Lets the toolkit deliver what is queued for a while (milliseconds).
-void PumpFor(int milliseconds);
 // Picks the item with that id from the window's menu bar, as a click on it would; false when
 // the bar has no such item.
 bool PickMenuBarItem(WindowRecord& window, int id);
@@ -55,3 +54,24 @@ std::shared_ptr<bool> WhenShown(DialogRecord& dialog, std::function<void()> acti
 // preview's own loop, once it is shown), looking every few milliseconds for at most patience
 // milliseconds; a loop that starts later than the call still runs it.
 void RunWhen(std::function<bool()> ready, std::function<void()> action, int patience = 20000);
+// Lets the toolkit deliver what comes until `condition` holds; false when it still does not
+// after `timeoutMs` (generous: a slow machine is no reason to fail, only a condition never met).
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+// Whether a window (a 3D screen, a canvas, a frame) is shown on the display.
+bool IsExposed(const WindowRecord& window);
+// Waits until it is.
+bool WaitUntilExposed(const WindowRecord& window, int timeoutMs = 10000);
+// Answers the next pop-up menu from inside its own loop: `answer` runs as soon as the menu is
+// shown, and `answered()` tells afterwards whether it did. Destroying the record gives up on a
+// menu that never came, so that its answer cannot reach a later test's menu.
+struct PopupMenuAnswer {
+    explicit PopupMenuAnswer(std::function<void()> answer, int timeoutMs = 10000);
+    ~PopupMenuAnswer();
+    PopupMenuAnswer(const PopupMenuAnswer&) = delete;
+    PopupMenuAnswer& operator=(const PopupMenuAnswer&) = delete;
+    bool answered() const;
+
+   private:
+    struct Waiting;
+    std::unique_ptr<Waiting> waiting;
+};

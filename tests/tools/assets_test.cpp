@@ -3,8 +3,6 @@
 // default wood texture (size, colour, grain along the lathe axis, seamless wrap).
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QFile>
 #include <QImage>
 #include <QString>
 #include <cmath>
@@ -12,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/pictures.h"
+#include "tests/support/test_folder.h"
+
 namespace {
 
 constexpr int Cell = 32;
-const QRgb Face = qRgb(192, 192, 192);
+constexpr uint32_t Face = 0xC0C0C0;
 
 QString ProgramFile(const char* name) { return QString(SPINDORA_PROGRAM_DIR) + "/" + name; }
 
@@ -30,34 +31,27 @@ TEST(ToolBarStrips, SizeDepthBackgroundAndDistinctIcons) {
     const StripCase cases[] = {{"3Dwindowbuttons4.bmp", 11}, {"frontwindowbuttons.bmp", 12}};
     for (const StripCase& c : cases) {
         SCOPED_TRACE(c.file);
-        QFile file(ProgramFile(c.file));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QByteArray bytes = file.readAll();
-        ASSERT_GT(bytes.size(), 30);
-        EXPECT_EQ(bytes.left(2), QByteArray("BM"));
-        EXPECT_EQ(static_cast<unsigned char>(bytes[28]), 24) << "bits per pixel";
+        // Read as a plain 24-bit BMP file or not at all.
+        Picture strip = ReadBmp(ReadWholeFile(ProgramFile(c.file).toStdString()));
+        ASSERT_EQ(strip.width, c.count * Cell);
+        ASSERT_EQ(strip.height, Cell);
 
-        QImage strip = QImage::fromData(bytes, "BMP");
-        ASSERT_FALSE(strip.isNull());
-        ASSERT_EQ(strip.width(), c.count * Cell);
-        ASSERT_EQ(strip.height(), Cell);
-
-        std::vector<std::vector<QRgb>> cells(c.count);
+        std::vector<std::vector<uint32_t>> cells(c.count);
         for (int n = 0; n < c.count; ++n) {
             SCOPED_TRACE("icon " + std::to_string(n));
             int x0 = n * Cell;
-            EXPECT_EQ(strip.pixel(x0, 0), Face);
-            EXPECT_EQ(strip.pixel(x0 + Cell - 1, 0), Face);
-            EXPECT_EQ(strip.pixel(x0, Cell - 1), Face);
-            EXPECT_EQ(strip.pixel(x0 + Cell - 1, Cell - 1), Face);
+            EXPECT_EQ(strip.At(x0, 0), Face);
+            EXPECT_EQ(strip.At(x0 + Cell - 1, 0), Face);
+            EXPECT_EQ(strip.At(x0, Cell - 1), Face);
+            EXPECT_EQ(strip.At(x0 + Cell - 1, Cell - 1), Face);
             int drawn = 0;
             int mappedGreys = 0;  // shadow and light greys the toolkit would repaint
             for (int y = 0; y < Cell; ++y) {
                 for (int x = 0; x < Cell; ++x) {
-                    QRgb p = strip.pixel(x0 + x, y);
+                    uint32_t p = strip.At(x0 + x, y);
                     cells[n].push_back(p);
                     if (p != Face) ++drawn;
-                    if (p == qRgb(128, 128, 128) || p == qRgb(223, 223, 223)) ++mappedGreys;
+                    if (p == 0x808080 || p == 0xDFDFDF) ++mappedGreys;
                 }
             }
             EXPECT_GE(drawn, 120) << "icon nearly blank";

@@ -3,7 +3,6 @@
 // pop-up block menu; the tool bar's zoom and pan; Flip from the keys, the pop-up and the menu.
 #include <gtest/gtest.h>
 
-#include <QTimer>
 #include <Qt>
 #include <cmath>
 #include <cstdlib>
@@ -108,14 +107,17 @@ TEST_F(EditingProgramTest, DraggingAJointReshapesTheModelAndTheReleaseRecordsIt)
 
 TEST_F(EditingProgramTest, RightClickShowsTheBlockMenuAndItsPicksRun) {
     std::vector<std::string> shown;
-    QTimer::singleShot(50, [&] {
-        shown = ShownPopupMenuItems();
-        PickShownPopupMenuItem("Flip");
-    });
     const DotPoint top = Dot(BlockCount - 1, 4);
     int snapshot = UndoIndex;
     SelectedBlock = 0;
-    RightClickAt(FrontViewCanvas, 20, 20);
+    {
+        PopupMenuAnswer flip([&] {
+            shown = ShownPopupMenuItems();
+            PickShownPopupMenuItem("Flip");
+        });
+        RightClickAt(FrontViewCanvas, 20, 20);
+        ASSERT_TRUE(flip.answered());
+    }
     // clang-format off
     const std::vector<std::string> expected = {
         "New Design", "Flip", "-",
@@ -134,8 +136,9 @@ TEST_F(EditingProgramTest, RightClickShowsTheBlockMenuAndItsPicksRun) {
     BlockRecord before = DesignBlocks[0];
     bool changed = false;
     for (int attempt = 0; attempt < 5 && !changed; ++attempt) {
-        QTimer::singleShot(50, [] { PickShownPopupMenuItem("Randomize Selected Block"); });
+        PopupMenuAnswer randomize([] { PickShownPopupMenuItem("Randomize Selected Block"); });
         RightClickAt(FrontViewCanvas, 20, 20);
+        ASSERT_TRUE(randomize.answered());
         for (int d = 1; d <= 3; ++d)
             changed |= DesignBlocks[0].dots[d][SideRight][ViewSide].x !=
                        before.dots[d][SideRight][ViewSide].x;
@@ -146,8 +149,9 @@ TEST_F(EditingProgramTest, RightClickShowsTheBlockMenuAndItsPicksRun) {
     EXPECT_EQ(UndoIndex, snapshot + 1) << "Randomize writes no snapshot";
     // Closing the menu without a pick changes nothing.
     BlockRecord kept = DesignBlocks[0];
-    QTimer::singleShot(50, [] { PickShownPopupMenuItem(""); });
+    PopupMenuAnswer close([] { PickShownPopupMenuItem(""); });
     RightClickAt(FrontViewCanvas, 20, 20);
+    ASSERT_TRUE(close.answered());
     EXPECT_EQ(DesignBlocks[0].dots[2][SideRight][ViewFront].x,
               kept.dots[2][SideRight][ViewFront].x);
 }
@@ -235,9 +239,9 @@ TEST_F(EditingProgramTest, GrowThenShrinkRestoresTheDesign) {
         pick.id = MenuPick;
         pick.menuId = id;
         SendMessageTo(MainWindow, pick);
-        if (id == CmdGrowBoth) {
+        if (id == CmdGrowBoth) {  // at the start values, by 15 per cent
             EXPECT_NEAR(DesignBlocks[1].dots[2][SideRight][ViewFront].x,
-                        before.dots[2][SideRight][ViewFront].x * GrowShrinkFactor, 1e-3);
+                        before.dots[2][SideRight][ViewFront].x * 1.15f, 1e-3);
         }
     }
     for (int d = 0; d <= 4; ++d) {

@@ -16,6 +16,7 @@
 #include "platform/toolkit_internal.h"
 #include "preview3d/preview3d.h"
 #include "printing/printing.h"
+#include "tests/support/pictures.h"
 #include "tests/support/running_program.h"
 #include "tests/support/ui_driver.h"
 #include "windows/menu_ids.h"
@@ -109,10 +110,15 @@ TEST_F(MenuTest, MetricOnAndOffReturnsTheValues) {
     EXPECT_NEAR(WoodLength, 5.08f, 1e-4);
     EXPECT_EQ(WallThickness, 51);
     EXPECT_FLOAT_EQ(WoodRadius, 3.0f);
+    // The feature size and the drill of a first run, half an inch and an inch deep.
+    EXPECT_NEAR(FeatureSize, 1.27f, 1e-5);
+    EXPECT_NEAR(DrillDiameter, 1.27f, 1e-5);
+    EXPECT_NEAR(DrillDepth, 2.54f, 1e-5);
     Pick(CmdUseMetricDimensions);
     EXPECT_FALSE(IsMenuItemChecked(MainWindow, CmdUseMetricDimensions));
     EXPECT_NEAR(WoodWidth, 6.0f, 1e-5);
     EXPECT_NEAR(FeatureSize, 0.5f, 1e-6);
+    EXPECT_NEAR(DrillDepth, 1.0f, 1e-6);
     EXPECT_EQ(WallThickness, 20);
 }
 
@@ -258,7 +264,7 @@ TEST_F(MenuTest, PrintCapturesTheThreeDView) {
     EXPECT_TRUE(dialogShown);
     EXPECT_FALSE(IsDialogShown(PrintDesignDialog));
     EXPECT_EQ(PreviewBitmapSaved, 1);
-    std::string bmp = folder.Read("3dpreview.bmp");
-    ASSERT_GT(bmp.size(), 54u);
-    EXPECT_EQ(bmp.substr(0, 2), "BM");
+    Picture capture = ReadBmp(folder.Read("3dpreview.bmp"));
+    EXPECT_EQ(capture.width, GetWindowWidth(PreviewScreen));
+    EXPECT_EQ(capture.height, GetWindowHeight(PreviewScreen));
 }

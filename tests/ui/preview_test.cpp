@@ -10,7 +10,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,17 +24,13 @@
 #include "platform/toolkit_internal.h"
 #include "preview3d/preview3d.h"
 #include "tests/support/expect3d.h"
+#include "tests/support/pictures.h"
 #include "tests/support/running_program.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
 #include "windows/windows.h"
 
 namespace {
-
-uint32_t Field32(const std::string& bytes, size_t offset) {
-    return uint32_t(uint8_t(bytes[offset])) | uint32_t(uint8_t(bytes[offset + 1])) << 8 |
-           uint32_t(uint8_t(bytes[offset + 2])) << 16 | uint32_t(uint8_t(bytes[offset + 3])) << 24;
-}
 
 // A plain cylinder, 30 mm in radius and 100 mm high, in five blocks.
 void BuildCylinderModel() {
@@ -75,57 +73,47 @@ TEST_F(PreviewProgramTest, StartUpSetsTheStartView) {
     ASSERT_GE(lights.size(), 3u);
     EXPECT_EQ(lights[0], KeyLight);
     EXPECT_EQ(lights[2], UnderLight);
+    // The model goes round in 64 vertices a ring: 32 petals of two halves of one segment each.
+    EXPECT_EQ(VerticesPerRing, 64);
 }
 
 TEST_F(PreviewProgramTest, TheStartDesignIsShownInThePrintCapture) {
     ASSERT_EQ(MeshCreated, 1);
     SavePreviewBitmap();
     int width = GetWindowWidth(PreviewScreen), height = GetWindowHeight(PreviewScreen);
-    std::string bytes = folder.Read("3dpreview.bmp");
-    ASSERT_EQ(bytes.size(), 54 + size_t(BmpRowSize(width)) * size_t(height));
+    Picture picture = ReadBmp(folder.Read("3dpreview.bmp"));
+    ASSERT_EQ(picture.width, width);
+    ASSERT_EQ(picture.height, height);
     // The turning axis runs down the middle of the picture, and the model sits on it below the
     // camera's height whatever the random design is.
-    uint32_t background = CurrentColor(SlotPreviewBackground);
+    uint32_t background = RgbOfColorRef(CurrentColor(SlotPreviewBackground));
     int model = 0;
-    for (int row = 0; row < height; ++row) {
-        size_t at = 54 + size_t(row) * BmpRowSize(width) + size_t(width / 2) * 3;
-        uint32_t colorRef = uint32_t(uint8_t(bytes[at + 2])) |
-                            uint32_t(uint8_t(bytes[at + 1])) << 8 |
-                            uint32_t(uint8_t(bytes[at])) << 16;
-        model += colorRef != background;
-    }
+    for (int y = 0; y < height; ++y) model += picture.At(width / 2, y) != background;
     EXPECT_GT(model, height / 10);
 }
 
 TEST_F(PreviewProgramTest, CapturesShowTheModelAtTheScreensClientSize) {
+    int64_t frames = dxPresentedFrames(PreviewScreen);
     BuildCylinderModel();
-    for (int i = 0; i < 3; ++i) RunOnePass();
+    ASSERT_TRUE(RunPassesUntilPresentedAfter(frames));
     int width = GetWindowWidth(PreviewScreen), height = GetWindowHeight(PreviewScreen);
     ASSERT_GT(width, 100);
 
     ExampleShotCounter = 0;
     SaveExampleBitmap();
     EXPECT_EQ(ExampleShotCounter, 1);
-    std::string bytes = folder.Read("undo/example_00.bmp");
-    ASSERT_EQ(bytes.size(), 54 + size_t(BmpRowSize(width)) * size_t(height));
-    EXPECT_EQ(Field32(bytes, 18), uint32_t(width));
-    EXPECT_EQ(Field32(bytes, 22), uint32_t(height));
+    Picture picture = ReadBmp(folder.Read("undo/example_00.bmp"));
+    ASSERT_EQ(picture.width, width);
+    ASSERT_EQ(picture.height, height);
 
     // Not one flat colour: the background around, the lit wood in the middle.
-    auto pixel = [&](int x, int y) {  // y from the top
-        size_t at = 54 + size_t(height - 1 - y) * BmpRowSize(width) + size_t(x) * 3;
-        return uint32_t(uint8_t(bytes[at + 2])) << 16 | uint32_t(uint8_t(bytes[at + 1])) << 8 |
-               uint32_t(uint8_t(bytes[at]));
-    };
-    uint32_t background = CurrentColor(SlotPreviewBackground);
-    uint32_t backgroundRgb =
-        (background & 0xFF) << 16 | (background & 0xFF00) | (background >> 16 & 0xFF);
-    EXPECT_EQ(pixel(2, 2), backgroundRgb);
-    uint32_t middle = pixel(width / 2, height / 2);
-    EXPECT_NE(middle, backgroundRgb);
-    EXPECT_GT((middle >> 16 & 0xFF) + (middle >> 8 & 0xFF) + (middle & 0xFF), 60u);
+    uint32_t background = RgbOfColorRef(CurrentColor(SlotPreviewBackground));
+    EXPECT_EQ(picture.At(2, 2), background);
+    uint32_t middle = picture.At(width / 2, height / 2);
+    EXPECT_NE(middle, background);
+    EXPECT_GT(Brightness(middle), 60);
     std::set<uint32_t> colours;
-    for (int x = width / 2 - 20; x < width / 2 + 20; ++x) colours.insert(pixel(x, height / 2));
+    for (int x = width / 2 - 20; x < width / 2 + 20; ++x) colours.insert(picture.At(x, height / 2));
     EXPECT_GT(colours.size(), 3u);
 
     // Idle with the model shown, passes present nothing new.
@@ -141,15 +129,18 @@ TEST_F(PreviewProgramTest, CapturesShowTheModelAtTheScreensClientSize) {
 TEST_F(PreviewProgramTest, APrintCaptureOfA301By200ScreenIs180854Bytes) {
     BuildCylinderModel();
     SetControlRect(PreviewScreen, 0, 45, 301, 200);
-    for (int i = 0; i < 5; ++i) RunOnePass();
-    ASSERT_EQ(GetWindowWidth(PreviewScreen), 301);
-    ASSERT_EQ(GetWindowHeight(PreviewScreen), 200);
+    int64_t frames = dxPresentedFrames(PreviewScreen);
+    ASSERT_TRUE(RunPassesUntil([&] {
+        return GetWindowWidth(PreviewScreen) == 301 && GetWindowHeight(PreviewScreen) == 200 &&
+               dxPresentedFrames(PreviewScreen) > frames;
+    }));
     SavePreviewBitmap();
     std::string bytes = folder.Read("3dpreview.bmp");
     EXPECT_EQ(bytes.size(), 180854u);
-    EXPECT_EQ(Field32(bytes, 2), 180854u);
-    EXPECT_EQ(Field32(bytes, 18), 301u);
-    EXPECT_EQ(Field32(bytes, 22), 200u);
+    EXPECT_EQ(LittleEndianField(bytes, 2, 4), 180854u);
+    Picture picture = ReadBmp(bytes);
+    EXPECT_EQ(picture.width, 301);
+    EXPECT_EQ(picture.height, 200);
 }
 
 TEST_F(PreviewProgramTest, ToolBarButtonsTurnTheModelAndMoveTheCamera) {
@@ -215,8 +206,9 @@ TEST_F(PreviewProgramTest, DraggingAndTheWheelOnTheScreenMoveTheCamera) {
 TEST_F(PreviewProgramTest, SpaceOnTheScreenMakesANewDesignAndShowsIt) {
     QWindow* screen = ScreenWindowOf(PreviewScreen);
     ASSERT_NE(screen, nullptr);
+    int64_t shown = dxPresentedFrames(PreviewScreen);
     BuildCylinderModel();
-    for (int i = 0; i < 3; ++i) RunOnePass();
+    ASSERT_TRUE(RunPassesUntilPresentedAfter(shown));
     // Block 0 exists in every design, however many blocks the new one has.
     auto block0 = [] {
         std::vector<float> points;
@@ -238,10 +230,74 @@ TEST_F(PreviewProgramTest, SpaceOnTheScreenMakesANewDesignAndShowsIt) {
     EXPECT_FLOAT_EQ(dxDescribeObject(ModelMesh).material[4], 15.0f / 255);
 }
 
+// The brightness of the model's pixels along the 3D screen's middle row, left to right, once a
+// frame after the first `frames` is shown.
+std::vector<int> ModelRowAfter(int64_t frames) {
+    EXPECT_TRUE(RunPassesUntilPresentedAfter(frames));
+    Picture picture = CaptureOfScreen(PreviewScreen);
+    const uint32_t background = RgbOfColorRef(CurrentColor(SlotPreviewBackground));
+    std::vector<int> row;
+    for (int x = 0; x < picture.width; ++x)
+        if (uint32_t c = picture.At(x, picture.height / 2); c != background)
+            row.push_back(Brightness(c));
+    return row;
+}
+
+// The same row with the key light moved to `distance` as the Light Controls move it.
+std::vector<int> ModelRowWithTheKeyLightAt(int distance) {
+    int64_t frames = dxPresentedFrames(PreviewScreen);
+    LightDistance = distance;
+    UpdateKeyLight();
+    return ModelRowAfter(frames);
+}
+
+TEST_F(PreviewProgramTest, TheKeyLightAndTheMaterialAsTheModelShowsThem) {
+    // A white texture, so that only the light changes the model's pixels.
+    ASSERT_TRUE(SavePng({4, 4, std::vector<uint32_t>(16, 0xFFFFFF)}, folder.path + "white.png"));
+    PushScriptedAnswer({AnswerOk, folder.path + "white.png", -1});
+    OpenTextureFile();
+    int64_t frames = dxPresentedFrames(PreviewScreen);
+    BuildCylinderModel();
+
+    // The key light as start-up placed it comes from the front left: the left half is the
+    // brighter, and where the light is full the white material shows the texture's own white.
+    std::vector<int> start = ModelRowAfter(frames);
+    ASSERT_GT(start.size(), 100u);
+    const size_t half = start.size() / 2;
+    const int64_t left = std::accumulate(start.begin(), start.begin() + long(half), int64_t(0));
+    const int64_t right = std::accumulate(start.end() - long(half), start.end(), int64_t(0));
+    EXPECT_GT(left, right);
+    EXPECT_EQ(start.front(), 3 * 255);
+    EXPECT_LT(start.back(), start.front() / 2);
+
+    // The lit spot follows the distance: a near light shines from the side, a far one from the
+    // front, and the brightest column moves from the left edge toward the middle.
+    auto brightest = [](const std::vector<int>& row) {
+        return std::max_element(row.begin(), row.end()) - row.begin();
+    };
+    std::vector<int> near = ModelRowWithTheKeyLightAt(100), far = ModelRowWithTheKeyLightAt(1500);
+    ASSERT_EQ(near.size(), start.size());
+    ASSERT_EQ(far.size(), start.size());
+    EXPECT_LT(brightest(near), long(start.size()) / 10);
+    EXPECT_GT(brightest(far), brightest(near) + long(start.size()) / 5);
+    EXPECT_LT(brightest(far), long(half));
+
+    // Level with the model the key light's cone points past it: what is left is the material's
+    // own dim glow, its ambient colour under the lights' ambient and its emissive colour, the
+    // same all round.
+    std::vector<int> unlit = ModelRowWithTheKeyLightAt(1);
+    ASSERT_EQ(unlit.size(), start.size());
+    const auto [dimmest, brightestUnlit] = std::minmax_element(unlit.begin(), unlit.end());
+    EXPECT_LE(*brightestUnlit - *dimmest, 3);
+    EXPECT_GT(*dimmest, 30);
+    EXPECT_LT(*brightestUnlit, 300);
+}
+
 TEST_F(PreviewProgramTest, LightControlsChangeThePictureWhileTheLoopRenders) {
+    int64_t frames = dxPresentedFrames(PreviewScreen);
     BuildCylinderModel();
     CreateDialogFromLayout(LightControlsDialog, LightControlsLayout);
-    for (int i = 0; i < 3; ++i) RunOnePass();
+    ASSERT_TRUE(RunPassesUntilPresentedAfter(frames));
     int cx = GetWindowWidth(PreviewScreen) / 2, cy = GetWindowHeight(PreviewScreen) / 2;
     uint32_t before = dxReadPixel(PreviewScreen, cx, cy);
 
@@ -252,15 +308,14 @@ TEST_F(PreviewProgramTest, LightControlsChangeThePictureWhileTheLoopRenders) {
     // The intensity down to its least: the key light falls off fast and the model darkens.
     for (int i = 0; i < 240; ++i) bars[1]->triggerAction(QAbstractSlider::SliderPageStepSub);
     EXPECT_FLOAT_EQ(LightIntensity, 2);
-    int64_t frames = dxPresentedFrames(PreviewScreen);
-    for (int i = 0; i < 3; ++i) RunOnePass();
-    EXPECT_GT(dxPresentedFrames(PreviewScreen), frames);
+    frames = dxPresentedFrames(PreviewScreen);
+    EXPECT_TRUE(RunPassesUntilPresentedAfter(frames)) << "the change is drawn";
     uint32_t after = dxReadPixel(PreviewScreen, cx, cy);
-    auto sum = [](uint32_t c) { return (c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF); };
-    EXPECT_LT(sum(after) + 30, sum(before)) << std::hex << before << " " << after;
+    EXPECT_LT(Brightness(after) + 30, Brightness(before)) << std::hex << before << " " << after;
 
+    frames = dxPresentedFrames(PreviewScreen);
     ClickControl(LightControlsDialog, LightCancelButton);
-    for (int i = 0; i < 3; ++i) RunOnePass();
+    EXPECT_TRUE(RunPassesUntilPresentedAfter(frames));
     EXPECT_FLOAT_EQ(LightIntensity, 1200);
     EXPECT_EQ(dxReadPixel(PreviewScreen, cx, cy), before);
 }

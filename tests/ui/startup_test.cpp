@@ -15,7 +15,9 @@
 #include "files/settings.h"
 #include "model/state.h"
 #include "platform/engine3d.h"
+#include "platform/toolkit.h"
 #include "platform/toolkit_internal.h"
+#include "tests/support/running_program.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
 #include "windows/windows.h"
@@ -36,7 +38,8 @@ class ProgramTest : public ::testing::Test {
 
 TEST_F(ProgramTest, StartUpOpensTheViewsSideBySide) {
     ASSERT_TRUE(StartUp());
-    for (int i = 0; i < 5; ++i) RunOnePass();
+    ASSERT_TRUE(
+        RunPassesUntil([] { return IsExposed(FrontViewCanvas) && IsExposed(PreviewScreen); }));
     int sw = 0, sh = 0;
     GetScreenSize(sw, sh);
     Rect outer = GetControlRect(MainWindow);
@@ -82,8 +85,7 @@ TEST_F(ProgramTest, AChangedBackgroundIsPresentedThenTheLoopIdles) {
     ASSERT_TRUE(StartUp());
     CurrentColor(SlotPreviewBackground) = 0xC89664;  // red 100, green 150, blue 200
     int64_t before = dxPresentedFrames(PreviewScreen);
-    for (int i = 0; i < 5; ++i) RunOnePass();
-    EXPECT_GT(dxPresentedFrames(PreviewScreen), before);
+    EXPECT_TRUE(RunPassesUntilPresentedAfter(before));
     // Nothing changes: once the windows have settled, passes present nothing new.
     int quietPasses = 0;
     for (int pass = 0; pass < 300 && quietPasses < 20; ++pass) {
@@ -186,7 +188,7 @@ TEST_F(ProgramTest, NavigationKeysDoNothingWhileAMenuOrAModalDialogHasTheKeyboar
     QMenuBar* bar = MainWindow.impl->menuBar;
     ASSERT_NE(bar, nullptr);
     bar->setActiveAction(bar->actions().first());
-    PumpFor(50);
+    WaitUntil([] { return QApplication::activePopupWidget() != nullptr; });
     QWidget* menu = QApplication::activePopupWidget();
     ASSERT_NE(menu, nullptr);
     RunOnePass();
@@ -197,7 +199,7 @@ TEST_F(ProgramTest, NavigationKeysDoNothingWhileAMenuOrAModalDialogHasTheKeyboar
     QWidget* open = QApplication::activePopupWidget();
     ASSERT_NE(open, nullptr);
     open->close();
-    PumpFor(50);
+    WaitUntil([] { return QApplication::activePopupWidget() == nullptr; });
     ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
     // Closed again: the key pressed into the menu stays the menu's, the held one acts again.
     RunOnePass();

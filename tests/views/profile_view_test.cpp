@@ -8,8 +8,11 @@
 #include <set>
 #include <utility>
 
+#include "app/defaults.h"
 #include "model/state.h"
 #include "platform/toolkit.h"
+#include "tests/support/golden.h"
+#include "tests/support/test_folder.h"
 #include "tests/views/canvas_fixture.h"
 #include "views/views.h"
 #include "windows/windows.h"
@@ -255,6 +258,20 @@ TEST_F(ProfileViewTest, ShowAllDesignDotsSwapsTheFourDotColours) {
     EXPECT_EQ(CircleColor(4, 1), CurrentColor(SlotHollowDots3));
     auto [x, y] = DotOnScreen(4, 3);
     EXPECT_GT(MarksIn(x + 9, y - 9, 12, 18), 0);
+}
+
+// ---- The whole picture
+// ---------------------------------------------------------------------------
+
+TEST_F(ProfileViewTest, AFirstRunShowsTheTestDesignAsItsGoldenPicture) {
+    // The start values of a first run (no settings file): the factory colours, an inch of 80
+    // pixels with a minor line every 20, the numbers shown, no pan, no zoom.
+    TestFolder empty;
+    InitDefaults();
+    FillTestDesign();
+    SelectedBlock = 3;
+    Paint();
+    EXPECT_TRUE(MatchesGoldenPicture(PictureOfWindow(canvas), "views/test-design-front-view.png"));
 }
 
 // ---- Wood blank and centre hole -----------------------------------------------------------------

@@ -1,0 +1,305 @@
+// Templates and patterns in the running program: the template behind the design through new
+// designs, the Template and Pattern menus with their enabling and warnings, the Pattern Design
+// window in both steps with its final design and snapshot, a window of twenty rows whose rows
+// never reach its buttons, and Save and Open Pattern with what a cancel or a wrong file leaves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "files/files.h"
+#include "generation/generation.h"
+#include "model/state.h"
+#include "platform/toolkit.h"
+#include "tests/support/running_program.h"
+#include "tests/support/ui_driver.h"
+#include "windows/menu_ids.h"
+#include "windows/windows.h"
+
+namespace {
+
+class TemplatePatternTest : public RunningProgram {
+   protected:
+    void SetUp() override {
+        RunningProgram::SetUp();
+        RandomBlockCount = 4;
+        RandomBlockCountMode = 2;
+        NewDesign();
+        RunOnePass();
+    }
+    void TearDown() override {
+        ClosePatternDesignDialog();
+        RunningProgram::TearDown();
+    }
+    void Pick(int id) { PickMenuItem(MainWindow, id); }
+    void Key(int key) { SendKeyDown(MainWindow, key); }
+    static int TemplatePixels() {
+        int count = 0;
+        int w = GetWindowWidth(FrontViewCanvas), h = GetWindowHeight(FrontViewCanvas);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (GetPixelColor(FrontViewCanvas, x, y) == CurrentColor(SlotTemplateOutline))
+                    ++count;
+        return count;
+    }
+    static float X(const BlockRecord* blocks, int b, int d) {
+        return blocks[b].dots[d][SideRight][ViewSide].x;
+    }
+    static float Y(const BlockRecord* blocks, int b, int d) {
+        return blocks[b].dots[d][SideRight][ViewSide].y;
+    }
+    // The template from the design, then the design made wider and taller, so that designs drawn
+    // between the two differ from both.
+    void DesignAndWiderTemplate() {
+        Pick(CmdMakeTemplateFromDesign);
+        GrowShrinkFactor = 1.5f;
+        Pick(CmdGrowBoth);
+    }
+    int Base() const { return PatternDialogBaseId; }
+    static bool Enabled(int id) { return IsMenuItemEnabled(MainWindow, id); }
+};
+
+const int TemplateItems[] = {CmdCloseTemplate, CmdMoveTemplateLocation, CmdSwapTemplateWithDesign,
+                             CmdMakeQuickPattern, CmdMakeStandardPattern};
+const int PatternItems[] = {CmdDesignAndTemplateFromPattern, CmdClosePattern, CmdSavePattern};
+
+}  // namespace
+
+TEST_F(TemplatePatternTest, TemplateStaysBehindNewDesigns) {
+    EXPECT_EQ(TemplatePixels(), 0);
+    Pick(CmdMakeTemplateFromDesign);
+    for (int id : TemplateItems) EXPECT_TRUE(Enabled(id)) << id;
+    EXPECT_EQ(TemplateShown, 1);
+    EXPECT_EQ(TemplateBlockCount, BlockCount);
+    // The design covers the template that equals it; a new design leaves the template showing.
+    float templateTop = Y(TemplateBlocks, TemplateBlockCount - 1, 4);
+    Key('N');
+    ASSERT_NE(Y(DesignBlocks, BlockCount - 1, 4), templateTop);
+    EXPECT_GT(TemplatePixels(), 300);
+    EXPECT_EQ(Y(TemplateBlocks, TemplateBlockCount - 1, 4), templateTop);
+    // The top view's refresh builds the template's outline too.
+    EXPECT_EQ(TemplateOutlinePointCount, 2 * PetalCount * TemplateBlocks[0].crossSectionSegments);
+    Pick(CmdCloseTemplate);
+    EXPECT_EQ(TemplatePixels(), 0);
+    for (int id : TemplateItems) EXPECT_FALSE(Enabled(id)) << id;
+}
+
+TEST_F(TemplatePatternTest, PatternsWithoutATemplateOnlyWarn) {
+    for (int id : {CmdMakeQuickPattern, CmdMakeStandardPattern}) {
+        PushScriptedAnswer({AnswerOk, "", -1});
+        Pick(id);
+        EXPECT_EQ(LastMessageBox().text, "Need to Open or Create Template first") << id;
+        EXPECT_EQ(LastMessageBox().caption, "Warning");
+        EXPECT_EQ(PatternLoaded, 0) << id;
+        EXPECT_EQ(PatternState, 0) << id;
+        EXPECT_FALSE(IsDialogShown(PatternDesignDialog));
+        for (int item : PatternItems) EXPECT_FALSE(Enabled(item)) << id << " " << item;
+    }
+    EXPECT_EQ(ScriptedAnswersLeft(), 0);
+}
+
+TEST_F(TemplatePatternTest, RefusedPatternKeepsTheLoadedOnesSettings) {
+    Pick(CmdMakeTemplateFromDesign);
+    Pick(CmdMakeQuickPattern);
+    ASSERT_EQ(PatternLoaded, 1);
+    for (int item : PatternItems) EXPECT_TRUE(Enabled(item)) << item;
+    PatternBlockSettings[0].group = 5;
+    PatternBlockSettings[1].alwaysPresent = 0;
+    TemplateBlockCount = BlockCount - 1;
+    for (int id : {CmdMakeQuickPattern, CmdMakeStandardPattern}) {
+        PushScriptedAnswer({AnswerOk, "", -1});
+        Pick(id);
+        EXPECT_EQ(LastMessageBox().text, "Design and Template must have same number of blocks");
+        EXPECT_EQ(PatternBlockSettings[0].group, 5) << id;
+        EXPECT_EQ(PatternBlockSettings[1].alwaysPresent, 0) << id;
+        EXPECT_FALSE(IsDialogShown(PatternDesignDialog)) << id;
+    }
+    EXPECT_EQ(ScriptedAnswersLeft(), 0);
+}
+
+TEST_F(TemplatePatternTest, PatternDesignWindowMakesADesignBetweenTheTwo) {
+    DesignAndWiderTemplate();
+    int rows = BlockCount;
+    BlockRecord design[20], wide[20];
+    for (int b = 0; b < rows; ++b) design[b] = TemplateBlocks[b], wide[b] = DesignBlocks[b];
+    Pick(CmdMakeStandardPattern);
+    ASSERT_TRUE(IsDialogShown(PatternDesignDialog));
+    EXPECT_EQ(PatternDesignDialog.title, "Pattern Design");
+    EXPECT_EQ(PatternDialogStep, 1);
+    EXPECT_EQ(GetControlText(PatternDesignDialog, Base() + 1), "Block 1");
+    EXPECT_EQ(GetControlText(PatternDesignDialog, Base() + rows + 1), " 1");
+    EXPECT_TRUE(GetButtonState(PatternDesignDialog, Base() + 2 * rows + 1));
+    for (int item : PatternItems) EXPECT_TRUE(Enabled(item)) << item;
+
+    // Groups 1, 1, 2, 2 with the second group fixed and every block always there.
+    for (int i = 1; i <= rows; ++i)
+        TypeIntoControl(PatternDesignDialog, Base() + rows + i, i <= 2 ? "1" : "2");
+    ClickControl(PatternDesignDialog, Base() + 198);
+    ASSERT_EQ(PatternDialogStep, 2);
+    ASSERT_EQ(PatternGroupCount, 2);
+    EXPECT_EQ(GetControlText(PatternDesignDialog, Base() + 4 * rows + 2), "Group 2");
+    EXPECT_EQ(GetControlText(PatternDesignDialog, Base() + 4 * rows + 2 * 2 + 1), "Entire Model");
+    ClickControl(PatternDesignDialog, Base() + 4 * rows + 2 + 2);  // Group 2's Fixed Height
+    int snapshot = UndoIndex;
+    ClickControl(PatternDesignDialog, Base() + 198);
+    EXPECT_FALSE(IsDialogShown(PatternDesignDialog));
+    EXPECT_EQ(PatternDialogStep, 0);
+    EXPECT_EQ(PatternState, 2);
+    EXPECT_EQ(PatternGroups[2].fixedHeight, 1);
+    // The new design is there at once, with its snapshot, and lies between the two.
+    EXPECT_EQ(UndoIndex, snapshot + 1);
+    ASSERT_EQ(BlockCount, rows);
+    for (int b = 0; b < rows; ++b) {
+        float low = X(design, b, 2), high = X(wide, b, 2);
+        EXPECT_GE(X(DesignBlocks, b, 2), std::min(low, high) - 1e-3) << b;
+        EXPECT_LE(X(DesignBlocks, b, 2), std::max(low, high) + 1e-3) << b;
+    }
+    // Each N draws another design between them.
+    float before = X(DesignBlocks, 0, 0);
+    for (int i = 0; i < 5 && X(DesignBlocks, 0, 0) == before; ++i) Key('N');
+    EXPECT_NE(X(DesignBlocks, 0, 0), before);
+    EXPECT_GE(X(DesignBlocks, 0, 0), std::min(X(design, 0, 0), X(wide, 0, 0)) - 1e-3);
+    EXPECT_LE(X(DesignBlocks, 0, 0), std::max(X(design, 0, 0), X(wide, 0, 0)) + 1e-3);
+}
+
+TEST_F(TemplatePatternTest, CancelAndCloseBoxStoreNothingMore) {
+    DesignAndWiderTemplate();
+    Pick(CmdMakeStandardPattern);
+    TypeIntoControl(PatternDesignDialog, Base() + BlockCount + 1, "7");
+    ClickControl(PatternDesignDialog, Base() + 199);
+    EXPECT_FALSE(IsDialogShown(PatternDesignDialog));
+    EXPECT_EQ(PatternBlockSettings[0].group, 1);
+    Pick(CmdMakeStandardPattern);
+    ClickControl(PatternDesignDialog, Base() + 198);
+    // The block counts changed while the window was open: the warning, and the window stays.
+    TemplateBlockCount = BlockCount + 1;
+    PushScriptedAnswer({AnswerOk, "", -1});
+    ClickControl(PatternDesignDialog, Base() + 198);
+    EXPECT_EQ(LastMessageBox().text, "Design and Template must have same number of blocks");
+    EXPECT_TRUE(IsDialogShown(PatternDesignDialog));
+    PressDialogCloseBox(PatternDesignDialog);
+    EXPECT_FALSE(IsDialogShown(PatternDesignDialog));
+    EXPECT_EQ(PatternDialogStep, 0);
+}
+
+TEST_F(TemplatePatternTest, TwentyRowsNeverReachTheButtons) {
+    RandomBlockCount = 20;
+    Pick(CmdNewDesign);
+    ASSERT_EQ(BlockCount, 20);
+    Pick(CmdMakeTemplateFromDesign);
+    Pick(CmdMakeStandardPattern);
+    ASSERT_TRUE(IsDialogShown(PatternDesignDialog));
+    // Every block its own group: the most group rows the second step can have.
+    for (int i = 1; i <= 20; ++i)
+        TypeIntoControl(PatternDesignDialog, Base() + 20 + i, std::to_string(i));
+    for (int step = 1; step <= 2; ++step) {
+        Rect ok = GetControlPlace(PatternDesignDialog, Base() + 198);
+        Rect cancel = GetControlPlace(PatternDesignDialog, Base() + 199);
+        EXPECT_EQ(ok.y, cancel.y);
+        EXPECT_LE(ok.y + ok.height, PatternDesignDialog.height) << step;
+        for (const ControlRecord& c : PatternDesignDialog.controls) {
+            if (c.kind == ControlButton) continue;
+            EXPECT_LE(c.y + c.height, ok.y) << step << " " << c.id << " " << c.text;
+        }
+        if (step == 1) ClickControl(PatternDesignDialog, Base() + 198);
+    }
+    EXPECT_EQ(PatternGroupCount, 20);
+    EXPECT_EQ(PatternDialogStep, 2);
+    // The window fits a screen of 1080 rows with its caption.
+    EXPECT_LE(PatternDesignDialog.height, 1040);
+}
+
+TEST_F(TemplatePatternTest, SavePatternThenOpenGivesTheFilesTemplate) {
+    DesignAndWiderTemplate();
+    Pick(CmdMakeQuickPattern);
+    BlockRecord rows[20][2];
+    for (int r = 0; r < PatternRowCount; ++r)
+        rows[r][0] = PatternRows[r][0], rows[r][1] = PatternRows[r][1];
+    int count = PatternRowCount;
+    PushScriptedAnswer({AnswerOk, folder.path + "patterns/mine.spt", -1});
+    Pick(CmdSavePattern);
+    ASSERT_TRUE(folder.Exists("patterns/mine.spt"));
+
+    // Close the pattern, make something else, then open the file.
+    Pick(CmdClosePattern);
+    for (int item : PatternItems) EXPECT_FALSE(Enabled(item)) << item;
+    RandomBlockCount = 2;
+    Pick(CmdNewDesign);
+    Pick(CmdCloseTemplate);
+    PushScriptedAnswer({AnswerOk, folder.path + "patterns/mine.spt", -1});
+    Pick(CmdOpenPattern);
+    EXPECT_EQ(PatternLoaded, 1);
+    EXPECT_EQ(TemplateShown, 1);
+    for (int id : TemplateItems) EXPECT_TRUE(Enabled(id)) << id;
+    for (int item : PatternItems) EXPECT_TRUE(Enabled(item)) << item;
+    ASSERT_EQ(TemplateBlockCount, count);
+    for (int b = 0; b < count; ++b)
+        EXPECT_NEAR(Y(TemplateBlocks, b, 4), Y(rows[b], 1, 4), 0.006) << b;
+    // The design is a new one drawn from the rows.
+    EXPECT_EQ(BlockCount, count);
+    EXPECT_GE(X(DesignBlocks, 0, 2), std::min(X(rows[0], 0, 2), X(rows[0], 1, 2)) - 0.01);
+    EXPECT_LE(X(DesignBlocks, 0, 2), std::max(X(rows[0], 0, 2), X(rows[0], 1, 2)) + 0.01);
+    // Design and Template from Pattern puts the file's rows back.
+    Pick(CmdDesignAndTemplateFromPattern);
+    EXPECT_NEAR(X(DesignBlocks, count - 1, 3), X(rows[count - 1], 0, 3), 0.006);
+}
+
+TEST_F(TemplatePatternTest, CancelledOrWrongOpenPatternLeavesDesignAndTemplate) {
+    DesignAndWiderTemplate();
+    Pick(CmdMakeQuickPattern);
+    int blocks = BlockCount;
+    float designTop = Y(DesignBlocks, blocks - 1, 4),
+          templateTop = Y(TemplateBlocks, blocks - 1, 4);
+    folder.Write("patterns/design.spt", folder.Read("undo/undo_00.spd"));
+    folder.Write("patterns/text.spt", "not a pattern at all\r\n");
+    for (const char* answer : {"", "patterns/design.spt", "patterns/text.spt", "patterns/no.spt"}) {
+        std::string path = *answer ? folder.path + answer : "";
+        PushScriptedAnswer({AnswerOk, path, -1});
+        int snapshot = UndoIndex;
+        Pick(CmdOpenPattern);
+        EXPECT_EQ(BlockCount, blocks) << answer;
+        EXPECT_EQ(Y(DesignBlocks, blocks - 1, 4), designTop) << answer;
+        EXPECT_EQ(Y(TemplateBlocks, blocks - 1, 4), templateTop) << answer;
+        EXPECT_EQ(UndoIndex, snapshot) << answer;
+        EXPECT_EQ(PatternState, 1) << answer;
+    }
+}
+
+TEST_F(TemplatePatternTest, OpenTemplateShowsOnlyATemplateWithBlocks) {
+    folder.Write("designs/none.spd", "spindora001 3\r\n 0 ");
+    PushScriptedAnswer({AnswerOk, folder.path + "designs/none.spd", -1});
+    Pick(CmdOpenTemplate);
+    EXPECT_EQ(TemplateShown, 0);
+    for (int id : TemplateItems) EXPECT_FALSE(Enabled(id)) << id;
+    // A design saved earlier becomes the template; Close Pattern comes on with it.
+    PushScriptedAnswer({AnswerOk, folder.path + "designs/saved.spd", -1});
+    Pick(CmdSaveDesignAs);
+    int blocks = BlockCount;
+    RandomBlockCount = 2;
+    Pick(CmdNewDesign);
+    PushScriptedAnswer({AnswerOk, folder.path + "designs/saved.spd", -1});
+    Pick(CmdOpenTemplate);
+    EXPECT_EQ(TemplateShown, 1);
+    EXPECT_EQ(TemplateBlockCount, blocks);
+    for (int id : TemplateItems) EXPECT_TRUE(Enabled(id)) << id;
+    EXPECT_TRUE(Enabled(CmdClosePattern));
+    EXPECT_GT(TemplatePixels(), 300);
+}
+
+TEST_F(TemplatePatternTest, SwapExchangesAndKeepsTheSelection) {
+    Pick(CmdMakeTemplateFromDesign);
+    RandomBlockCount = 6;
+    Pick(CmdNewDesign);
+    SelectedBlock = 5;
+    float designTop = Y(DesignBlocks, 5, 4);
+    Pick(CmdSwapTemplateWithDesign);
+    EXPECT_EQ(BlockCount, 4);
+    EXPECT_EQ(TemplateBlockCount, 6);
+    EXPECT_EQ(SelectedBlock, 3);
+    EXPECT_EQ(Y(TemplateBlocks, 5, 4), designTop);
+    // Hidden, the template is not swapped.
+    Pick(CmdCloseTemplate);
+    Pick(CmdSwapTemplateWithDesign);
+    EXPECT_EQ(BlockCount, 4);
+}
