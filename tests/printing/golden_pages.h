@@ -1,8 +1,8 @@
 // Golden page images of the printed sheet: a page rendered by the print-document library's page
-// renderer is compared with tests/fixtures/printing/<name>.png. On a mismatch the rendered page and
-// a diff image (the differing pixels red over a faded golden) are written to golden-output/ in the
-// test's working folder (build/<kind>/tests under ctest). To accept new pages, look at them there,
-// then run the test once more with SPINDORA_ACCEPT_GOLDEN=1, which writes them as the goldens.
+// renderer is compared with tests/fixtures/printing/<name>.png through the shared golden files
+// (tests/support/golden.h), with room for the font rasteriser's last bits. On a mismatch the page
+// and a diff image are left in the build folder; tools/accept-golden makes them the goldens once a
+// person has looked at them (docs/testing.md).
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // Comparing test output with golden files, and leaving what differs where a person can look at it.
 #include "tests/support/golden.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -48,11 +49,18 @@ testing::AssertionResult Mismatch(const std::string& name, const std::string& wh
     return failure;
 }
 
+bool Differs(uint32_t a, uint32_t b, const PictureTolerance& tolerance) {
+    for (int shift : {16, 8, 0})
+        if (std::abs(Channel(a, shift) - Channel(b, shift)) > tolerance.channel) return true;
+    return false;
+}
+
 // The golden picture faded, with the pixels that differ in red.
-Picture DiffPicture(const Picture& actual, const Picture& golden) {
+Picture DiffPicture(const Picture& actual, const Picture& golden,
+                    const PictureTolerance& tolerance) {
     Picture diff = golden;
     for (size_t i = 0; i < diff.pixels.size(); ++i) {
-        if (actual.pixels[i] != golden.pixels[i]) {
+        if (Differs(actual.pixels[i], golden.pixels[i], tolerance)) {
             diff.pixels[i] = 0xFF0000;
             continue;
         }
@@ -86,10 +94,15 @@ std::string Excerpt(const std::string& bytes, size_t at) {
 
 }  // namespace
 
-testing::AssertionResult MatchesGoldenPicture(const Picture& actual, const std::string& name) {
+testing::AssertionResult MatchesGoldenPicture(const Picture& actual, const std::string& name,
+                                              PictureTolerance tolerance) {
     const Picture golden = LoadPng(GoldenPath(name));
-    if (golden.width == actual.width && golden.height == actual.height &&
-        golden.pixels == actual.pixels) {
+    size_t first = 0, count = 0;
+    bool sameSize = golden.width == actual.width && golden.height == actual.height;
+    if (sameSize)
+        for (size_t i = 0; i < actual.pixels.size(); ++i)
+            if (Differs(actual.pixels[i], golden.pixels[i], tolerance) && count++ == 0) first = i;
+    if (sameSize && golden.width > 0 && count <= size_t(tolerance.pixels)) {
         ForgetEarlierMismatch(name);
         return testing::AssertionSuccess();
     }
@@ -104,10 +117,7 @@ testing::AssertionResult MatchesGoldenPicture(const Picture& actual, const std::
              << " x " << golden.height;
         return Mismatch(name, what.str(), false);
     }
-    size_t first = 0, count = 0;
-    for (size_t i = 0; i < actual.pixels.size(); ++i)
-        if (actual.pixels[i] != golden.pixels[i] && count++ == 0) first = i;
-    SavePng(DiffPicture(actual, golden), Prepared(DiffPath(name)));
+    SavePng(DiffPicture(actual, golden, tolerance), Prepared(DiffPath(name)));
     what << count << " of " << actual.pixels.size() << " pixels differ, the first at ("
          << first % size_t(actual.width) << ", " << first / size_t(actual.width)
          << "): " << std::hex << "0x" << actual.pixels[first] << " where the golden has 0x"

@@ -12,7 +12,15 @@
 
 #include "tests/support/pictures.h"
 
-// Success when the picture equals the golden PNG pixel for pixel.
-testing::AssertionResult MatchesGoldenPicture(const Picture& actual, const std::string& name);
+// How far a picture may stray from its golden: a pixel differs when a colour channel moves by
+// more than `channel`, and the picture when more than `pixels` pixels differ. The default asks for
+// the same pixels; rendered text may want a little room for the font rasteriser's last bits.
+struct PictureTolerance {
+    int channel = 0;
+    int pixels = 0;
+};
+// Success when the picture equals the golden PNG within the tolerance.
+testing::AssertionResult MatchesGoldenPicture(const Picture& actual, const std::string& name,
+                                              PictureTolerance tolerance = {});
 // Success when the bytes equal the golden file's bytes.
 testing::AssertionResult MatchesGoldenBytes(const std::string& actual, const std::string& name);
