@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "app/dialogs.h"
+
 // ---- Start-up, frame loop, shut-down ------------------------------------------------------------
 
 // Runs the start-up sequence; false when the program had to end (no 3D screen).
@@ -23,19 +25,6 @@ struct NavigationKey {
     void (*step)();
 };
 extern const NavigationKey NavigationKeys[10];
-
-// ---- Dialogs ------------------------------------------------------------------------------------
-
-struct DialogRecord;
-
-// Builds every dialog record, hidden until a command shows it.
-void CreateDialogs();
-// "Enter New Location": the Front View's double click edits the grabbed dot's width and height.
-extern DialogRecord DotLocationDialog;
-// Sets up the record of the Enter New Location dialog with its controls.
-void CreateDotLocationDialog();
-// Its handler: shows the dot in inches beside the mouse; OK moves the dot and its joint.
-int DotLocationDialogProc();
 
 // ---- Windows, layout, tool bars -----------------------------------------------------------------
 

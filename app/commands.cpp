@@ -69,6 +69,13 @@ void SetTemplateItems(bool shown) {
                 shown);
 }
 
+// A modal dialog, then the front view and the side profile redrawn and the 3D model rebuilt,
+// whether the dialog was left with OK or not.
+void ShowModalThenRepaint(DialogRecord& dialog) {
+    ShowModalDialog(dialog, nullptr);
+    RepaintFrontAndSide();
+}
+
 // The items that need a stored or opened pattern.
 void SetPatternItems(bool enabled) {
     EnableItems({CmdDesignAndTemplateFromPattern, CmdClosePattern, CmdSavePattern}, enabled);
@@ -133,12 +140,6 @@ void ClosePattern() {
 void CopySelectedBlock() {
     CopyBlock(SelectedBlockInUse());
     EnableItems({CmdPasteBlockAbove, CmdPasteBlockBelow}, true);
-}
-
-// The wall thickness in design units: while metric it is held in eightieths of a centimetre.
-int32_t WallThicknessInDesignUnits() {
-    if (!MetricUnits) return WallThickness;
-    return RoundHalfEven(float(WallThickness) / CentimetresPerInch);
 }
 
 struct CommandEntry {
@@ -233,7 +234,7 @@ const CommandEntry Commands[] = {
     {CmdStraightenVerticalTop, [] { StraightenSidesInColumns(1); }},
     {CmdStraightenVerticalBottom, [] { StraightenSidesInColumns(0); }},
     {CmdStraightenBetweenSquares, StraightenSidesBetweenInColumns},
-    {CmdHollowModel, [] { HollowModel(WallThicknessInDesignUnits()); }},
+    {CmdHollowModel, [] { HollowModel(WallThicknessInDesignUnits(WallThickness)); }},
     {CmdDrillTop, DrillTop},
     {CmdDrillBottom, DrillBottom},
     {CmdDrillThrough, DrillThrough},
@@ -254,6 +255,20 @@ const CommandEntry Commands[] = {
     {CmdShowWireframe, [] { dxSetObjectFill(ModelMesh, FillWireframe); }},
     {CmdShowPoints, [] { dxSetObjectFill(ModelMesh, FillPoints); }},
     {CmdAdjustLight, [] { ShowModelessDialog(LightControlsDialog, &MainWindow); }},
+    {CmdNumberOfBlocks, [] { ShowModelessDialog(BlockCountDialog, &MainWindow); }},
+    {CmdProfileSmoothness, [] { ShowModelessDialog(ProfileSmoothnessDialog, &MainWindow); }},
+    {CmdWallThickness, [] { ShowModelessDialog(WallThicknessDialog, &MainWindow); }},
+    {CmdSetGrowShrinkScale, [] { ShowModalDialog(ScaleDialog, nullptr); }},
+    {CmdSetFeatureSize, [] { ShowModalDialog(FeatureSizeDialog, nullptr); }},
+    {CmdSetDrillSize,
+     [] {
+         RenderFrame();
+         ShowModalDialog(DrillSizeDialog, nullptr);
+     }},
+    // These three change what the Front View draws, so it is redrawn before the common refresh.
+    {CmdSetWoodSize, [] { ShowModalThenRepaint(WoodSizeDialog); }},
+    {CmdMoveTemplateLocation, [] { ShowModalThenRepaint(TemplateLocationDialog); }},
+    {CmdSetColors, [] { ShowModalThenRepaint(ColorsDialog); }},
     {CmdShowHelp, ShowHelpBox},
     {CmdShowAbout, ShowAboutBox},
 };

@@ -1,8 +1,79 @@
-// The dialogs the program builds once at start-up and keeps hidden until a command shows them.
-#include "app/app.h"
+// The dialogs the program builds once at start-up and keeps hidden until a command shows them,
+// in the order they are built, and the handler that the small value-entry dialogs share.
+#include "app/dialogs.h"
+
+#include "generation/generation.h"
+#include "model/state.h"
+#include "model/units.h"
+#include "platform/textfile.h"
 #include "preview3d/preview3d.h"
 
+namespace {
+
+struct DialogEntry {
+    DialogRecord* record;
+    const DialogLayout* layout;
+};
+
+const DialogEntry Dialogs[] = {
+    {&ScaleDialog, &ScaleLayout},
+    {&FeatureSizeDialog, &FeatureSizeLayout},
+    {&WoodSizeDialog, &WoodSizeLayout},
+    {&TemplateLocationDialog, &TemplateLocationLayout},
+    {&DotLocationDialog, &DotLocationLayout},
+    {&DrillSizeDialog, &DrillSizeLayout},
+    {&LightControlsDialog, &LightControlsLayout},
+    {&WallThicknessDialog, &WallThicknessLayout},
+    {&ProfileSmoothnessDialog, &ProfileSmoothnessLayout},
+    {&BlockCountDialog, &BlockCountLayout},
+    {&ColorsDialog, &ColorsLayout},
+};
+
+}  // namespace
+
 void CreateDialogs() {
-    CreateDotLocationDialog();
-    CreateLightControlsDialog();
+    for (const DialogEntry& entry : Dialogs) CreateDialogFromLayout(*entry.record, *entry.layout);
+}
+
+int HandleValueDialog(const ValueDialog& dialog) {
+    DialogRecord& record = *dialog.record;
+    switch (CurrentMessage.id) {
+        case MsgInitDialog:
+            CenterDialog(record);
+            dialog.show();
+            break;
+        case MsgClose:
+            CloseDialog(record, DialogCancel);
+            break;
+        case MsgControl: {
+            // Only a click acts, not the other notices a button may send.
+            if (CurrentMessage.notifyCode != 0) break;
+            int id = CurrentMessage.controlId;
+            if (id == dialog.okButton) {
+                dialog.store();
+                CloseDialog(record, DialogOk);
+                if (dialog.afterOk) dialog.afterOk();
+            } else if (id == dialog.cancelButton) {
+                CloseDialog(record, DialogCancel);
+            } else if (dialog.click) {
+                dialog.click(id);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return 0;
+}
+
+void ShowNumber(DialogRecord& dialog, int id, double value) {
+    SetControlText(dialog, id, NumberToString(value));
+}
+
+double ReadNumber(const DialogRecord& dialog, int id) {
+    return StringToNumber(GetControlText(dialog, id));
+}
+
+float LargestUserLength() {
+    return MetricUnits ? LargestLengthInches * CentimetresPerInch : LargestLengthInches;
 }

@@ -1,11 +1,11 @@
 // The "Enter New Location" dialog that a double click on a dot of the Front View opens: the dot's
 // width and height in inches, and OK moves the dot, its mirrored copies and the joint below.
 #include <cmath>
+#include <iterator>
 
-#include "app/app.h"
+#include "app/dialogs.h"
 #include "model/design.h"
 #include "model/state.h"
-#include "platform/textfile.h"
 #include "platform/toolkit.h"
 #include "windows/windows.h"
 
@@ -13,18 +13,13 @@ DialogRecord DotLocationDialog;
 
 namespace {
 
-constexpr int WidthBox = 214;
-constexpr int HeightBox = 216;
-constexpr int OkButton = 217;
-constexpr int CancelButton = 218;
-
 const ControlSpec DotLocationControls[] = {
     {213, ControlStatic, "W Location in inches/cm:", 12, 14, 120, 20},
-    {WidthBox, ControlEdit, "Edit1", 12, 35, 86, 20},
+    {DotWidthBox, ControlEdit, "Edit1", 12, 35, 86, 20},
     {215, ControlStatic, "H Location in inches/cm:", 152, 14, 120, 20},
-    {HeightBox, ControlEdit, "Edit1", 152, 35, 86, 20},
-    {OkButton, ControlButton, "OK", 102, 75, 70, 20},
-    {CancelButton, ControlButton, "Cancel", 185, 75, 70, 20},
+    {DotHeightBox, ControlEdit, "Edit1", 152, 35, 86, 20},
+    {DotLocationOkButton, ControlButton, "OK", 102, 75, 70, 20},
+    {DotLocationCancelButton, ControlButton, "Cancel", 185, 75, 70, 20},
 };
 
 // The dot the Front View's hit test left grabbed, or none when nothing valid is grabbed.
@@ -45,8 +40,8 @@ void ShowDot() {
     const DotPoint* dot = EditedDot();
     if (!dot) return;
     float ppi = static_cast<float>(PixelsPerInch);
-    SetControlText(DotLocationDialog, WidthBox, NumberToString(dot->x / ppi));
-    SetControlText(DotLocationDialog, HeightBox, NumberToString(std::fabs(dot->y) / ppi));
+    ShowNumber(DotLocationDialog, DotWidthBox, dot->x / ppi);
+    ShowNumber(DotLocationDialog, DotHeightBox, std::fabs(dot->y) / ppi);
 }
 
 // Values outside 0 to 15 inches leave their coordinate as it was.
@@ -54,8 +49,8 @@ void StoreDot() {
     DotPoint* dot = EditedDot();
     if (!dot) return;
     float ppi = static_cast<float>(PixelsPerInch);
-    double w = StringToNumber(GetControlText(DotLocationDialog, WidthBox));
-    double h = StringToNumber(GetControlText(DotLocationDialog, HeightBox));
+    double w = ReadNumber(DotLocationDialog, DotWidthBox);
+    double h = ReadNumber(DotLocationDialog, DotHeightBox);
     if (w >= 0 && w < 15) dot->x = static_cast<float>(w) * ppi;
     if (h >= 0 && h < 15) dot->y = -(static_cast<float>(h) * ppi);
     MirrorFrontDot(SelectedBlock, DraggedDot - 1);
@@ -63,33 +58,17 @@ void StoreDot() {
     if (DraggedDot == 1) JoinBlockBelow(SelectedBlock);
 }
 
+const ValueDialog DotLocationValues = {&DotLocationDialog, DotLocationOkButton,
+                                       DotLocationCancelButton, ShowDot, StoreDot};
+
 }  // namespace
 
-void CreateDotLocationDialog() {
-    CreateDialogRecord(DotLocationDialog, 0, 0, 280, 105, 0, &MainWindow, "Enter New Location",
-                       DotLocationDialogProc);
-    AddControls(DotLocationDialog, DotLocationControls);
-}
+const DialogLayout DotLocationLayout = {"Enter New Location",
+                                        280,
+                                        105,
+                                        &MainWindow,
+                                        DotLocationDialogProc,
+                                        DotLocationControls,
+                                        int(std::size(DotLocationControls))};
 
-int DotLocationDialogProc() {
-    switch (CurrentMessage.id) {
-        case MsgInitDialog:
-            ShowDot();
-            break;
-        case MsgClose:
-            CloseDialog(DotLocationDialog, DialogCancel);
-            break;
-        case MsgControl:
-            if (CurrentMessage.notifyCode != 0) break;
-            if (CurrentMessage.controlId == OkButton) {
-                StoreDot();
-                CloseDialog(DotLocationDialog, DialogOk);
-            } else if (CurrentMessage.controlId == CancelButton) {
-                CloseDialog(DotLocationDialog, DialogCancel);
-            }
-            break;
-        default:
-            break;
-    }
-    return 0;
-}
+int DotLocationDialogProc() { return HandleValueDialog(DotLocationValues); }

@@ -1,10 +1,12 @@
 // Design generation: the program's random generator, new random designs and random blocks, the
-// cross-section that start-up makes, templates, and patterns with their Pattern Design window.
+// cross-section that start-up makes, templates, patterns with their Pattern Design window, and
+// the Profile Smoothness and Number of Blocks dialogs.
 #pragma once
 
 #include <cstdint>
 
 struct DialogRecord;
+struct DialogLayout;
 
 // ---- Random numbers -----------------------------------------------------------------------------
 
@@ -75,3 +77,27 @@ void AddPatternGroupRows();
 void ClosePatternDesignDialog();
 // Its handler: the first OK groups the rows, the second stores the pattern and makes a design.
 int PatternDesignDialogProc();
+
+// ---- Profile Smoothness and Number of Blocks (modeless) -----------------------------------------
+
+extern DialogRecord ProfileSmoothnessDialog;
+extern const DialogLayout ProfileSmoothnessLayout;
+constexpr int SmoothnessSlider = 408, SmoothnessBox = 409, ApplyToLabel = 410,
+              SelectedBlockOnlyRadio = 411, AllBlocksRadio = 412, SelectedAndAboveRadio = 413,
+              SelectedAndBelowRadio = 414, CurrentDesignOnlyRadio = 423, AllDesignsRadio = 424;
+// Both dialogs' OK and Cancel.
+constexpr int ProfileDialogOkButton = 415, ProfileDialogCancelButton = 416;
+// Its handler: the slider and the box preview the selected block's segments at once; OK applies
+// them to the chosen blocks (and to new designs); Cancel puts back what the preview changed.
+int ProfileSmoothnessDialogProc();
+// Writes the slider's segments into the blocks ApplyScope names, sets NewDesignSmoothness and
+// redraws the Front View and the side profile.
+void ApplyProfileSmoothness();
+
+extern DialogRecord BlockCountDialog;
+extern const DialogLayout BlockCountLayout;
+constexpr int BlockCountSlider = 418, BlockCountBox = 419, MaximumRadio = 420, MinimumRadio = 421,
+              ExactlyRadio = 422;
+// Its handler: the slider and the box set the block count of new designs at once, the radio
+// buttons how it is used; OK makes a new design; Cancel puts back the count of the opening.
+int BlockCountDialogProc();

@@ -156,6 +156,11 @@ struct ProgramState {
     int32_t NewDesignSmoothness = 0;
     int32_t SmoothnessScope = 0;
     int32_t ApplyScope = 0;
+    // What Cancel of Profile Smoothness and Number of Blocks puts back, kept while they are open:
+    // each block's segments from before the preview first changed it (-1 where it never did),
+    // and the block count of new designs from the opening.
+    int32_t SavedProfileSegments[BlockSlots] = {};
+    int32_t SavedRandomBlockCount = 0;
 
     // ---- Printing ---------------------------------------------------------------------------
     PrintLayout PrintState = {};
@@ -294,6 +299,8 @@ inline constexpr auto& RandomBlockCountMode = State.RandomBlockCountMode;
 inline constexpr auto& NewDesignSmoothness = State.NewDesignSmoothness;
 inline constexpr auto& SmoothnessScope = State.SmoothnessScope;
 inline constexpr auto& ApplyScope = State.ApplyScope;
+inline constexpr auto& SavedProfileSegments = State.SavedProfileSegments;
+inline constexpr auto& SavedRandomBlockCount = State.SavedRandomBlockCount;
 
 inline constexpr auto& PrintState = State.PrintState;
 inline constexpr auto& PrintTextLine = State.PrintTextLine;

@@ -319,7 +319,20 @@ template <int N>
 void AddControls(DialogRecord& dialog, const ControlSpec (&controls)[N]) {
     AddControls(dialog, controls, N);
 }
+// A whole dialog as its table gives it: caption, size, parent, handler and controls.
+struct DialogLayout {
+    const char* title;
+    int width, height;
+    WindowRecord* parent;
+    MessageHandler handler;
+    const ControlSpec* controls;
+    int controlCount;
+};
+// Sets up a dialog record at (0, 0) from its layout and adds the layout's controls.
+void CreateDialogFromLayout(DialogRecord& dialog, const DialogLayout& layout);
 // Shows a dialog and runs its own message loop until CloseDialog; returns the close result.
+// A shown dialog is laid out in the application's font: its coordinates, which are pixels of a
+// small dialog font, grow with that font and further until every control's text fits.
 int ShowModalDialog(DialogRecord& dialog, WindowRecord* owner);
 // Shows a dialog that works beside the main window; returns at once.
 void ShowModelessDialog(DialogRecord& dialog, WindowRecord* owner);
@@ -329,11 +342,12 @@ bool IsDialogShown(const DialogRecord& dialog);
 void CenterDialog(DialogRecord& dialog);
 Rect GetDialogRect(const DialogRecord& dialog);  // screen coordinates
 void MoveDialog(DialogRecord& dialog, int x, int y);
-// Gives a dialog, shown or not, a new client size.
+// Gives a dialog, shown or not, a new client size (in the layout's pixels, as the record has it).
 void SetDialogSize(DialogRecord& dialog, int width, int height);
-// Moves and sizes a control of a dialog, shown or not (dialog client coordinates).
+// Moves and sizes a control of a dialog, shown or not (the layout's client coordinates).
 void MoveControl(DialogRecord& dialog, int id, int x, int y, int width, int height);
-// A control's place in its dialog (client coordinates); all zero when there is no such control.
+// A control's place in its dialog (the layout's client coordinates); all zero when there is no
+// such control.
 Rect GetControlPlace(const DialogRecord& dialog, int id);
 
 void SetControlText(DialogRecord& dialog, int id, const std::string& text);
@@ -344,6 +358,10 @@ void SetControlColor(DialogRecord& dialog, int id, uint32_t background, uint32_t
 void SetScrollBarRange(DialogRecord& dialog, int id, int minimum, int maximum);
 void SetScrollBarPosition(DialogRecord& dialog, int id, int position);
 int GetScrollBarPosition(const DialogRecord& dialog, int id);
+// The position the current horizontal-scroll message asks of a slider that stands at `position`:
+// a line request steps by 1, a page request by pageStep, a drag goes to the tracked position;
+// any other request leaves it where it is. The caller sets it, and the range then holds it.
+int ScrolledPosition(int position, int pageStep);
 // For tests: a click on a control of a shown dialog, as a user would make it.
 void ClickControl(DialogRecord& dialog, int id);
 // For tests: types text into an edit box of a shown dialog.

@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 #include <deque>
 
 #include "platform/toolkit_internal.h"
@@ -27,11 +29,12 @@ namespace {
 
 // Notification code of an edit box whose text changed.
 constexpr int EditChanged = 0x300;
-// The dialog font: the coordinates are pixels laid out for a small, narrow dialog font (about
-// 5.5 pixels a character), so the text must not follow the desktop's font setting or it would no
-// longer fit its controls. Arial's metrics (Liberation Sans here) match the layout.
-constexpr int DialogFontPixels = 11;
-const char* const DialogFontFamily = "Arial";
+// The records' coordinates are pixels of the small dialog font the layouts were drawn for: six
+// pixels to an average character, thirteen to a line. A dialog is shown in the application's
+// font instead, so its coordinates grow with that font's characters, as dialog units do.
+constexpr double LayoutCharWidth = 6.0;
+constexpr double LayoutLineHeight = 13.0;
+const char* const AverageOfAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 std::deque<ScriptedAnswer> ScriptedAnswers;
 ShownBox LastBox;
@@ -109,6 +112,8 @@ struct DialogImpl : public QDialog {
     std::vector<QWidget*> widgets;
     QButtonGroup* radioGroup = nullptr;  // the group that the next plain radio button joins
     QEventLoop* loop = nullptr;
+    // Screen pixels per layout pixel across and down, fixed when the dialog is built.
+    double scaleX = 1.0, scaleY = 1.0;
 
    protected:
     // The close box only asks the handler; the dialog closes when the handler says so.
@@ -192,6 +197,15 @@ class SliderBar : public QScrollBar {
 };
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+// A rectangle of the layout in the shown dialog's pixels. Each edge is scaled on its own, so
+// controls that meet in the layout still meet, and never overlap, on the screen.
+QRect ScaledRect(const DialogImpl* w, int x, int y, int width, int height) {
+    auto across = [w](int v) { return int(std::nearbyint(v * w->scaleX)); };
+    auto down = [w](int v) { return int(std::nearbyint(v * w->scaleY)); };
+    int left = across(x), top = down(y);
+    return QRect(left, top, across(x + width) - left, down(y + height) - top);
+}
 
 void ApplyColor(QWidget* widget, const ControlRecord& c) {
     if (!c.hasColor) return;
@@ -315,31 +329,72 @@ void BuildControl(DialogImpl* w, int index) {
         default: {
             auto* label = new QLabel(Text(c.text), w);
             label->setTextFormat(Qt::PlainText);
+            // One line, as the layouts mean it: the dialog grows until the line fits.
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setWordWrap(true);
             widget = label;
             break;
         }
     }
-    widget->setGeometry(c.x, c.y, c.width, c.height);
+    widget->setGeometry(ScaledRect(w, c.x, c.y, c.width, c.height));
     ApplyColor(widget, c);
     if (int(w->widgets.size()) <= index) w->widgets.resize(index + 1, nullptr);
     w->widgets[index] = widget;
     if (w->isVisible()) widget->show();
 }
 
+// The room a control's text needs in pixels; zero where it shows no text of its own.
+QSize TextRoom(QWidget* widget) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        // The hint is wide enough for 17 x's; the text shown is what must fit, and the cursor.
+        QFontMetrics fm(edit->font());
+        QSize hint = edit->sizeHint();
+        int frame = hint.width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+        return {frame + fm.horizontalAdvance(edit->text()) + 1, hint.height()};
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (button->text().isEmpty() && !button->isCheckable()) return {};  // a colour swatch
+        return button->sizeHint();
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text().isEmpty() ? QSize() : label->sizeHint();
+    return {};  // sliders and frames take any size
+}
+
+// Scales the dialog's layout to its font: by the font's character size against the layout's,
+// and further where a control's text would not fit its scaled rectangle, so that no text is cut
+// whatever the font. One factor across and one down keep the controls apart as laid out.
+void FitLayoutToFont(DialogImpl* w) {
+    QFontMetricsF fm(w->font());
+    double sx = fm.horizontalAdvance(QString(AverageOfAlphabet)) / 52.0 / LayoutCharWidth;
+    double sy = fm.height() / LayoutLineHeight;
+    const std::vector<ControlRecord>& controls = w->record->controls;
+    for (size_t i = 0; i < controls.size() && i < w->widgets.size(); ++i) {
+        QSize room = TextRoom(w->widgets[i]);
+        // One pixel more, since the scaled edges are rounded each on its own.
+        if (room.width() > 0 && controls[i].width > 0)
+            sx = std::max(sx, (room.width() + 1.0) / controls[i].width);
+        if (room.height() > 0 && controls[i].height > 0)
+            sy = std::max(sy, (room.height() + 1.0) / controls[i].height);
+    }
+    w->scaleX = sx;
+    w->scaleY = sy;
+    for (size_t i = 0; i < controls.size() && i < w->widgets.size(); ++i) {
+        const ControlRecord& c = controls[i];
+        if (w->widgets[i]) w->widgets[i]->setGeometry(ScaledRect(w, c.x, c.y, c.width, c.height));
+    }
+    const DialogRecord& dialog = *w->record;
+    QRect size = ScaledRect(w, 0, 0, std::max(dialog.width, 1), std::max(dialog.height, 1));
+    w->setFixedSize(size.size());
+}
+
 DialogImpl* BuildDialog(DialogRecord& dialog, WindowRecord* owner) {
     auto* w = new DialogImpl(&dialog, WidgetOf(owner));
     w->setWindowTitle(Text(dialog.title));
-    QFont font(DialogFontFamily);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(DialogFontPixels);
-    w->setFont(font);
-    w->setFixedSize(std::max(dialog.width, 1), std::max(dialog.height, 1));
     if (dialog.style & DialogTopMost) w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    w->move(dialog.x, dialog.y);
     dialog.impl = w;
     for (size_t i = 0; i < dialog.controls.size(); ++i) BuildControl(w, int(i));
+    FitLayoutToFont(w);
+    w->move(dialog.x, dialog.y);
     return w;
 }
 
@@ -387,6 +442,12 @@ void AddControls(DialogRecord& dialog, const ControlSpec* controls, int count) {
         const ControlSpec& c = controls[i];
         AddControl(dialog, c.kind, c.text, c.x, c.y, c.width, c.height, 0, c.id);
     }
+}
+
+void CreateDialogFromLayout(DialogRecord& dialog, const DialogLayout& layout) {
+    CreateDialogRecord(dialog, 0, 0, layout.width, layout.height, 0, layout.parent, layout.title,
+                       layout.handler);
+    AddControls(dialog, layout.controls, layout.controlCount);
 }
 
 void AddControl(DialogRecord& dialog, ControlKind kind, const std::string& text, int x, int y,
@@ -476,7 +537,9 @@ void MoveDialog(DialogRecord& dialog, int x, int y) {
 void SetDialogSize(DialogRecord& dialog, int width, int height) {
     dialog.width = width;
     dialog.height = height;
-    if (dialog.impl) dialog.impl->setFixedSize(std::max(width, 1), std::max(height, 1));
+    if (dialog.impl)
+        dialog.impl->setFixedSize(
+            ScaledRect(dialog.impl, 0, 0, std::max(width, 1), std::max(height, 1)).size());
 }
 
 // ---- Controls
@@ -490,7 +553,8 @@ void MoveControl(DialogRecord& dialog, int id, int x, int y, int width, int heig
     c.y = y;
     c.width = width;
     c.height = height;
-    if (QWidget* widget = ControlWidget(dialog, index)) widget->setGeometry(x, y, width, height);
+    if (QWidget* widget = ControlWidget(dialog, index))
+        widget->setGeometry(ScaledRect(dialog.impl, x, y, width, height));
 }
 
 Rect GetControlPlace(const DialogRecord& dialog, int id) {
@@ -583,6 +647,23 @@ void SetScrollBarPosition(DialogRecord& dialog, int id, int position) {
 int GetScrollBarPosition(const DialogRecord& dialog, int id) {
     int index = ControlIndex(dialog, id);
     return index < 0 ? 0 : dialog.controls[index].position;
+}
+
+int ScrolledPosition(int position, int pageStep) {
+    switch (CurrentMessage.scrollRequest) {
+        case ScrollLineLeft:
+            return position - 1;
+        case ScrollLineRight:
+            return position + 1;
+        case ScrollPageLeft:
+            return position - pageStep;
+        case ScrollPageRight:
+            return position + pageStep;
+        case ScrollThumbTrack:
+            return CurrentMessage.scrollPosition;
+        default:
+            return position;
+    }
 }
 
 void ClickControl(DialogRecord& dialog, int id) {

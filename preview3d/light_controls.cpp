@@ -2,6 +2,7 @@
 // how fast its light falls off, while the 3D View keeps rendering; Cancel puts back the values the
 // dialog opened with.
 #include <cmath>
+#include <iterator>
 
 #include "model/state.h"
 #include "platform/textfile.h"
@@ -50,28 +51,10 @@ void InitLightControls() {
     SavedLightIntensity = LightIntensity;
 }
 
+// Page steps move a slider by 5.
 void ScrollSlider(int id) {
     int position = GetScrollBarPosition(LightControlsDialog, id);
-    switch (CurrentMessage.scrollRequest) {
-        case ScrollThumbTrack:
-            position = CurrentMessage.scrollPosition;
-            break;
-        case ScrollLineLeft:
-            position -= 1;
-            break;
-        case ScrollLineRight:
-            position += 1;
-            break;
-        case ScrollPageLeft:
-            position -= 5;
-            break;
-        case ScrollPageRight:
-            position += 5;
-            break;
-        default:
-            break;
-    }
-    SetScrollBarPosition(LightControlsDialog, id, position);
+    SetScrollBarPosition(LightControlsDialog, id, ScrolledPosition(position, 5));
     ApplySliders();
 }
 
@@ -103,11 +86,13 @@ void ClickLightButton(int id) {
 
 }  // namespace
 
-void CreateLightControlsDialog() {
-    CreateDialogRecord(LightControlsDialog, 0, 0, 300, 200, 0, nullptr, "Light Controls",
-                       LightControlsDialogProc);
-    AddControls(LightControlsDialog, LightControls);
-}
+const DialogLayout LightControlsLayout = {"Light Controls",
+                                          300,
+                                          200,
+                                          nullptr,
+                                          LightControlsDialogProc,
+                                          LightControls,
+                                          int(std::size(LightControls))};
 
 void UpdateKeyLight() {
     dxPositionObject(KeyLight, -420, 240, -float(LightDistance));

@@ -68,8 +68,8 @@ constexpr int LightOkButton = 356;
 constexpr int LightCancelButton = 357;
 constexpr int LightRestoreButton = 358;
 
-// Sets up the record of the modeless "Light Controls" dialog with its controls.
-void CreateLightControlsDialog();
+// The layout of the modeless "Light Controls" dialog: its caption, size and controls.
+extern const DialogLayout LightControlsLayout;
 // Its handler: the sliders move the key light and change its fall-off at once.
 int LightControlsDialogProc();
 // Puts KeyLight at (-420, 240, -LightDistance) with linear attenuation 1 / LightIntensity.

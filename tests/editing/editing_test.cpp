@@ -416,7 +416,7 @@ std::shared_ptr<DialogScript> ArmDialogScript(std::string width, std::string hei
 }  // namespace
 
 TEST_F(EditingTest, DoubleClickOnADotEntersItsNewLocation) {
-    CreateDotLocationDialog();
+    CreateDialogFromLayout(DotLocationDialog, DotLocationLayout);
     struct Case {
         int block, dot;
         const char* width;

@@ -578,10 +578,16 @@ TEST_F(DialogTest, ShownDialogGrowsAndMovesItsControls) {
     for (QPushButton* b : dialog->findChildren<QPushButton*>())
         if (b->text() == "OK") ok = b;
     ASSERT_NE(ok, nullptr);
+    // The dialog is shown scaled to its font: the new size and place are scaled the same way.
+    double sx = dialog->width() / 300.0, sy = dialog->height() / 220.0;
     SetDialogSize(TestDialog, 320, 500);
     MoveControl(TestDialog, IdOk, 120, 460, 80, 22);
-    EXPECT_EQ(dialog->size(), QSize(320, 500));
-    EXPECT_EQ(ok->geometry(), QRect(120, 460, 80, 22));
+    EXPECT_NEAR(dialog->width(), 320 * sx, 1);
+    EXPECT_NEAR(dialog->height(), 500 * sy, 1);
+    EXPECT_NEAR(ok->x(), 120 * sx, 1);
+    EXPECT_NEAR(ok->y(), 460 * sy, 1);
+    EXPECT_NEAR(ok->width(), 80 * sx, 1);
+    EXPECT_NEAR(ok->height(), 22 * sy, 1);
     Rect place = GetControlPlace(TestDialog, IdOk);
     EXPECT_EQ(place.y, 460);
     EXPECT_EQ(place.width, 80);
@@ -591,7 +597,8 @@ TEST_F(DialogTest, ShownDialogGrowsAndMovesItsControls) {
     TestDialog.style = DialogTopMost;
     ShowModelessDialog(TestDialog, nullptr);
     dialog = DialogWidget(TestDialog);
-    EXPECT_EQ(dialog->size(), QSize(320, 500));
+    EXPECT_NEAR(dialog->width(), 320 * sx, 1);
+    EXPECT_NEAR(dialog->height(), 500 * sy, 1);
     EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
 }
 

@@ -22,7 +22,7 @@ class LightControlsTest : public ::testing::Test {
         ResetProgramState();
         InitDefaults();
         SetUpScene();
-        CreateLightControlsDialog();
+        CreateDialogFromLayout(LightControlsDialog, LightControlsLayout);
     }
     void TearDown() override {
         if (IsDialogShown(LightControlsDialog)) CloseDialog(LightControlsDialog, DialogCancel);

@@ -16,7 +16,19 @@ namespace {
 
 // Every dialog record the program builds.
 std::vector<DialogRecord*> ProgramDialogs() {
-    return {&DotLocationDialog, &LightControlsDialog, &PrintDesignDialog, &PatternDesignDialog};
+    return {&ScaleDialog,
+            &FeatureSizeDialog,
+            &WoodSizeDialog,
+            &TemplateLocationDialog,
+            &DotLocationDialog,
+            &DrillSizeDialog,
+            &LightControlsDialog,
+            &WallThicknessDialog,
+            &ProfileSmoothnessDialog,
+            &BlockCountDialog,
+            &ColorsDialog,
+            &PrintDesignDialog,
+            &PatternDesignDialog};
 }
 
 const char* const TypedValues[] = {"0.5",  "1",   "2",     "12", "25",         "-3",

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -215,6 +216,39 @@ void RunWhen(std::function<bool()> ready, std::function<void()> action, int pati
         if (now) action();
     });
     timer->start();
+}
+
+std::shared_ptr<bool> WhenShown(DialogRecord& dialog, std::function<void()> action) {
+    auto ran = std::make_shared<bool>(false);
+    // A couple of seconds, then it gives up, so that a test fails rather than hangs.
+    RunWhen([&dialog] { return IsDialogShown(dialog); },
+            [ran, action] {
+                *ran = true;
+                action();
+            },
+            2000);
+    return ran;
+}
+
+namespace {
+QAction* FindMenuAction(const QList<QAction*>& actions, int id) {
+    for (QAction* action : actions) {
+        if (QMenu* menu = action->menu()) {
+            if (QAction* found = FindMenuAction(menu->actions(), id)) return found;
+        } else if (action->data().isValid() && action->data().toInt() == id) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool PickMenuBarItem(WindowRecord& window, int id) {
+    if (!window.impl || !window.impl->menuBar) return false;
+    QAction* action = FindMenuAction(window.impl->menuBar->actions(), id);
+    if (!action) return false;
+    action->trigger();
+    return true;
 }
 
 bool IsExposed(const WindowRecord& window) {

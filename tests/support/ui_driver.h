@@ -43,6 +43,13 @@ void ReleaseKey(WindowRecord& window, int qtKey, int qtModifiers = 0);
 void SetApplicationActive(bool active);
 // Copies the tool-bar strips and the texture of the built program folder into a folder.
 void CopyProgramImages(const std::string& folder);
+// Picks the item with that id from the window's menu bar, as a click on it would; false when
+// the bar has no such item.
+bool PickMenuBarItem(WindowRecord& window, int id);
+// Runs an action once the dialog is shown, from whichever event loop then runs (a modal
+// dialog's own); a command may render and dispatch messages before it shows the dialog. The
+// flag it returns tells whether the action ran.
+std::shared_ptr<bool> WhenShown(DialogRecord& dialog, std::function<void()> action);
 // Runs an action from the first event loop in which ready() holds (a modal dialog's or the
 // preview's own loop, once it is shown), looking every few milliseconds for at most patience
 // milliseconds; a loop that starts later than the call still runs it.

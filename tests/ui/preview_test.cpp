@@ -296,7 +296,7 @@ TEST_F(PreviewProgramTest, TheKeyLightAndTheMaterialAsTheModelShowsThem) {
 TEST_F(PreviewProgramTest, LightControlsChangeThePictureWhileTheLoopRenders) {
     int64_t frames = dxPresentedFrames(PreviewScreen);
     BuildCylinderModel();
-    CreateLightControlsDialog();
+    CreateDialogFromLayout(LightControlsDialog, LightControlsLayout);
     ASSERT_TRUE(RunPassesUntilPresentedAfter(frames));
     int cx = GetWindowWidth(PreviewScreen) / 2, cy = GetWindowHeight(PreviewScreen) / 2;
     uint32_t before = dxReadPixel(PreviewScreen, cx, cy);
