@@ -494,6 +494,7 @@ void OneAction() {
         pick -= a.weight;
     }
     DisarmDialogAnswers();
+    AnswerModelessDialogs(Rng(), Note);
     CloseDialogsLeftOpen(Note);
     RunOnePass();
 }

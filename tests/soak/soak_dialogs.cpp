@@ -119,6 +119,19 @@ void ArmDialogAnswers(uint32_t seed, void (*note)(const std::string&)) {
     Poller->start();
 }
 
+void AnswerModelessDialogs(uint32_t seed, void (*note)(const std::string&)) {
+    // A modeless dialog works beside the frame loop: answer it between passes, a few times over,
+    // as a user moves a slider or types while the 3D View goes on rendering.
+    std::mt19937 rng(seed);
+    for (int round = 0; round < 3; ++round) {
+        bool any = false;
+        for (DialogRecord* dialog : ProgramDialogs()) any = any || IsDialogShown(*dialog);
+        if (!any) return;
+        AnswerShown(rng, note, round);
+        RunOnePass();
+    }
+}
+
 void DisarmDialogAnswers() {
     if (Poller) Poller->stop();
 }
