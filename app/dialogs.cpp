@@ -8,14 +8,7 @@
 #include "platform/textfile.h"
 #include "preview3d/preview3d.h"
 
-namespace {
-
-struct DialogEntry {
-    DialogRecord* record;
-    const DialogLayout* layout;
-};
-
-const DialogEntry Dialogs[] = {
+const DialogEntry ShellDialogs[ShellDialogCount] = {
     {&ScaleDialog, &ScaleLayout},
     {&FeatureSizeDialog, &FeatureSizeLayout},
     {&WoodSizeDialog, &WoodSizeLayout},
@@ -29,10 +22,9 @@ const DialogEntry Dialogs[] = {
     {&ColorsDialog, &ColorsLayout},
 };
 
-}  // namespace
-
 void CreateDialogs() {
-    for (const DialogEntry& entry : Dialogs) CreateDialogFromLayout(*entry.record, *entry.layout);
+    for (const DialogEntry& entry : ShellDialogs)
+        CreateDialogFromLayout(*entry.record, *entry.layout);
 }
 
 int HandleValueDialog(const ValueDialog& dialog) {

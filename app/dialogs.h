@@ -10,6 +10,13 @@
 
 // ---- All dialogs --------------------------------------------------------------------------------
 
+// The dialogs built at start-up, in the order they are built: each record with its layout.
+struct DialogEntry {
+    DialogRecord* record;
+    const DialogLayout* layout;
+};
+constexpr int ShellDialogCount = 11;
+extern const DialogEntry ShellDialogs[ShellDialogCount];
 // Builds every dialog record from its layout, hidden until a command shows it.
 void CreateDialogs();
 

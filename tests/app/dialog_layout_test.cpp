@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,19 +24,18 @@
 
 namespace {
 
-DialogRecord* const AllDialogs[] = {
-    &ScaleDialog,
-    &FeatureSizeDialog,
-    &WoodSizeDialog,
-    &TemplateLocationDialog,
-    &DotLocationDialog,
-    &DrillSizeDialog,
-    &LightControlsDialog,
-    &WallThicknessDialog,
-    &ProfileSmoothnessDialog,
-    &BlockCountDialog,
-    &ColorsDialog,
-};
+// Every dialog built from a layout table: the shell's and the Print Design dialog.
+std::vector<DialogRecord*> AllDialogs() {
+    std::vector<DialogRecord*> dialogs;
+    for (const DialogEntry& entry : ShellDialogs) dialogs.push_back(entry.record);
+    dialogs.push_back(&PrintDesignDialog);
+    return dialogs;
+}
+
+// A group box frames the controls that lie wholly inside it; that is no overlap.
+bool Frames(const QWidget* outer, const QWidget* inner) {
+    return qobject_cast<const QGroupBox*>(outer) && outer->geometry().contains(inner->geometry());
+}
 
 std::string Describe(const QWidget* w) {
     QString text;
@@ -72,7 +72,7 @@ class DialogLayoutTest : public ::testing::Test {
     }
     void TearDown() override {
         QApplication::setFont(defaultFont);
-        for (DialogRecord* d : AllDialogs)
+        for (DialogRecord* d : AllDialogs())
             if (IsDialogShown(*d)) CloseDialog(*d, DialogCancel);
         QApplication::processEvents();
     }
@@ -85,7 +85,7 @@ TEST_F(DialogLayoutTest, EveryTextIsWholeAndNoControlsOverlapAtThreeFontSizes) {
         QFont font = defaultFont;
         font.setPointSizeF(defaultFont.pointSizeF() * factor);
         QApplication::setFont(font);
-        for (DialogRecord* dialog : AllDialogs) {
+        for (DialogRecord* dialog : AllDialogs()) {
             ShowModelessDialog(*dialog, nullptr);
             ASSERT_TRUE(IsDialogShown(*dialog)) << dialog->title;
             QWidget* shown = DialogWidget(*dialog);
@@ -102,7 +102,9 @@ TEST_F(DialogLayoutTest, EveryTextIsWholeAndNoControlsOverlapAtThreeFontSizes) {
                 EXPECT_LE(needed.width(), r.width()) << where << ": " << Describe(controls[i]);
                 EXPECT_LE(needed.height(), r.height()) << where << ": " << Describe(controls[i]);
                 for (size_t j = i + 1; j < controls.size(); ++j)
-                    EXPECT_FALSE(r.intersects(controls[j]->geometry()))
+                    EXPECT_FALSE(r.intersects(controls[j]->geometry()) &&
+                                 !Frames(controls[i], controls[j]) &&
+                                 !Frames(controls[j], controls[i]))
                         << where << ": " << Describe(controls[i]) << " and "
                         << Describe(controls[j]);
             }

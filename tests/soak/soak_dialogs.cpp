@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/dialogs.h"
 #include "generation/generation.h"
 #include "platform/toolkit.h"
 #include "preview3d/preview3d.h"
@@ -16,21 +17,12 @@ namespace {
 
 // Every dialog record the program builds.
 std::vector<DialogRecord*> ProgramDialogs() {
-    return {&ScaleDialog,
-            &FeatureSizeDialog,
-            &WoodSizeDialog,
-            &TemplateLocationDialog,
-            &DotLocationDialog,
-            &DrillSizeDialog,
-            &LightControlsDialog,
-            &WallThicknessDialog,
-            &ProfileSmoothnessDialog,
-            &BlockCountDialog,
-            &ColorsDialog,
-            &PrintDesignDialog,
-            &PatternDesignDialog};
+    std::vector<DialogRecord*> dialogs;
+    for (const DialogEntry& entry : ShellDialogs) dialogs.push_back(entry.record);
+    dialogs.push_back(&PrintDesignDialog);
+    dialogs.push_back(&PatternDesignDialog);
+    return dialogs;
 }
-
 const char* const TypedValues[] = {"0.5",  "1",   "2",     "12", "25",         "-3",
                                    "0",    "1e9", "abc",   "",   " 7.25",      "100000",
                                    "0.01", "3.5", "-0.25", "20", "2147483647", "nan"};
