@@ -12,14 +12,10 @@
 void FinishBlockEdit(PaintOrder order, SnapshotChoice snapshot) {
     // The side profile is never shown, but painting it evaluates the outline the mesh reads; each
     // painter may also fit the design to the wood first.
-    if (order == FrontViewFirst) {
-        DrawProfileView(FrontViewCanvas, ViewFront);
-        DrawProfileView(SideViewWindow, ViewSide);
-    } else {
-        DrawProfileView(SideViewWindow, ViewSide);
-        DrawProfileView(FrontViewCanvas, ViewFront);
-    }
-    BuildModelMesh();
+    if (order == FrontViewFirst)
+        RepaintFrontAndSide();
+    else
+        RepaintSideAndFront();
     if (snapshot == WithSnapshot) WriteUndoSnapshot();
 }
 

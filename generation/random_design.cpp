@@ -140,9 +140,7 @@ void NewDesign() {
     ClearEndFaces();
     GenerateRandomDesign(ViewSide, SideRight, 1);
     CopySideProfileToOthers();
-    DrawProfileView(SideViewWindow, ViewSide);
-    DrawProfileView(FrontViewCanvas, ViewFront);
-    BuildModelMesh();
+    RepaintSideAndFront();
     WriteUndoSnapshot();
 }
 

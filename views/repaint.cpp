@@ -18,6 +18,12 @@ void RepaintFrontAndSide(int32_t passes) {
     BuildModelMesh();
 }
 
+void RepaintSideAndFront() {
+    DrawProfileView(SideViewWindow, ViewSide);
+    DrawProfileView(FrontViewCanvas, ViewFront);
+    BuildModelMesh();
+}
+
 void RepaintWithTopView() {
     DrawProfileView(FrontViewCanvas, ViewFront);
     DrawProfileView(SideViewWindow, ViewSide);

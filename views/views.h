@@ -83,6 +83,9 @@ void AppendCrossSectionPoints(int32_t column, int32_t reversed);
 void RepaintFront();
 // The front view and the side profile, `passes` times over, then the 3D model.
 void RepaintFrontAndSide(int32_t passes = 1);
+// The side profile first, then the front view, then the 3D model: after a command that changed
+// the side profile's dots first (each painter fits the design to the wood from that outline).
+void RepaintSideAndFront();
 // The refresh after every menu pick: front and side views, the top view (with its own rebuild),
 // front and side again, the 3D model.
 void CommonRefresh();
