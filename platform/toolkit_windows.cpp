@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/toolkit_internal.h"
+#include "platform/toolkit_test_seam.h"
 
 namespace {
 
@@ -215,6 +216,56 @@ void GetScreenSize(int& width, int& height) {
     height = size.height();
 }
 
+namespace {
+
+// A main window: its menu bar and an MDI area that holds the frames.
+void OpenMainWidget(WindowImpl& impl, const QString& caption) {
+    auto* main = new MainWidget(impl.record);
+    main->setWindowTitle(caption);
+    auto* area = new QMdiArea(main);
+    // Keys reach the main window until the user clicks into a view; the MDI area itself never
+    // takes the focus.
+    main->setFocusPolicy(Qt::StrongFocus);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    main->setCentralWidget(area);
+    impl.outer = main;
+    impl.client = area;
+    impl.mdiArea = area;
+}
+
+// A tool-window frame for the MDI area of its main window; its client takes the tool bar and
+// the view.
+void OpenToolFrame(WindowImpl& impl, const QString& caption) {
+    auto* frame = new FrameWindow(impl.record);
+    auto* client = new FrameClient(impl.record);
+    client->setFocusPolicy(Qt::ClickFocus);
+    frame->setWidget(client);
+    frame->setWindowTitle(caption);
+    // A tool-window caption shows the title alone, without the application's icon.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    frame->setWindowIcon(QIcon(blank));
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    frame->setWindowFlags(Qt::SubWindow | Qt::Tool | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint);
+    impl.outer = frame;
+    impl.client = client;
+    impl.subWindow = frame;
+}
+
+// A canvas on its parent's client, with a white backing image of its size.
+void OpenCanvas(WindowImpl& impl, WindowImpl& parent, int width, int height) {
+    auto* canvas = new CanvasWidget(impl.record, parent.client);
+    impl.outer = canvas;
+    impl.client = canvas;
+    impl.backing = QImage(QSize(std::max(width, 1), std::max(height, 1)), QImage::Format_RGB32);
+    impl.backing.fill(Qt::white);
+}
+
+}  // namespace
+
 bool OpenWindow(WindowRecord& window, WindowRecord* parent, int x, int y, int width, int height,
                 const std::string& title, WindowKind kind, MessageHandler handler) {
     if (window.impl) return true;
@@ -224,63 +275,22 @@ bool OpenWindow(WindowRecord& window, WindowRecord* parent, int x, int y, int wi
     window.parent = parent;
     auto* impl = new WindowImpl;
     impl->record = &window;
-    QString caption = QString::fromStdString(title);
-
-    if (kind == WindowMain || !parent || !parent->impl) {
-        auto* main = new MainWidget(&window);
-        main->setWindowTitle(caption);
-        auto* area = new QMdiArea(main);
-        // Keys reach the main window until the user clicks into a view, as on the desktop the
-        // program was made for; the MDI area itself never takes the focus.
-        main->setFocusPolicy(Qt::StrongFocus);
-        area->setFocusPolicy(Qt::NoFocus);
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        main->setCentralWidget(area);
-        impl->outer = main;
-        impl->client = area;
-        impl->mdiArea = area;
-        window.impl = impl;
-        Register(window);
-        main->setGeometry(x, y, width, height);
-        return true;
-    }
-
-    WindowImpl* parentImpl = parent->impl;
-    if (kind == WindowToolFrame && parentImpl->mdiArea) {
-        auto* frame = new FrameWindow(&window);
-        auto* client = new FrameClient(&window);
-        client->setFocusPolicy(Qt::ClickFocus);
-        frame->setWidget(client);
-        frame->setWindowTitle(caption);
-        // A tool-window caption shows the title alone, without the application's icon.
-        QPixmap blank(16, 16);
-        blank.fill(Qt::transparent);
-        frame->setWindowIcon(QIcon(blank));
-        frame->setAttribute(Qt::WA_DeleteOnClose, false);
-        frame->setWindowFlags(Qt::SubWindow | Qt::Tool | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint);
-        impl->outer = frame;
-        impl->client = client;
-        impl->subWindow = frame;
-        window.impl = impl;
-        Register(window);
-        parentImpl->mdiArea->addSubWindow(frame);
-        frame->setGeometry(x, y, width, height);
-        frame->show();
-        return true;
-    }
-
-    // A canvas (or any other child) placed on its parent's client.
-    auto* canvas = new CanvasWidget(&window, parentImpl->client);
-    impl->outer = canvas;
-    impl->client = canvas;
-    impl->backing = QImage(QSize(std::max(width, 1), std::max(height, 1)), QImage::Format_RGB32);
-    impl->backing.fill(Qt::white);
+    QString caption = QtText(title);
+    // A window without an open parent is a main window, whatever its kind; any child other
+    // than a frame of a main window is a canvas.
+    if (kind == WindowMain || !parent || !parent->impl)
+        OpenMainWidget(*impl, caption);
+    else if (kind == WindowToolFrame && parent->impl->mdiArea)
+        OpenToolFrame(*impl, caption);
+    else
+        OpenCanvas(*impl, *parent->impl, width, height);
+    // The record is open before the widgets receive their first events.
     window.impl = impl;
     Register(window);
-    canvas->setGeometry(x, y, width, height);
-    canvas->show();
+    if (impl->subWindow) parent->impl->mdiArea->addSubWindow(impl->subWindow);
+    impl->outer->setGeometry(x, y, width, height);
+    // A main window is shown when the program asks; a frame and a canvas at once.
+    if (!impl->mdiArea) impl->outer->show();
     return true;
 }
 

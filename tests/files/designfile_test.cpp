@@ -9,6 +9,7 @@
 #include "files/files.h"
 #include "model/state.h"
 #include "platform/toolkit.h"
+#include "platform/toolkit_test_seam.h"
 #include "tests/support/test_folder.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "model/state.h"
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
+#include "platform/toolkit_test_seam.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
 #include "windows/windows.h"
