@@ -18,7 +18,7 @@ constexpr int HeightBox = 216;
 constexpr int OkButton = 217;
 constexpr int CancelButton = 218;
 
-const ControlSpec DotLocationControls[] = {
+const ControlLayout DotLocationControls[] = {
     {213, ControlStatic, "W Location in inches/cm:", 12, 14, 120, 20},
     {WidthBox, ControlEdit, "Edit1", 12, 35, 86, 20},
     {215, ControlStatic, "H Location in inches/cm:", 152, 14, 120, 20},

@@ -285,17 +285,17 @@ void CreateDialogRecord(DialogRecord& dialog, int x, int y, int width, int heigh
 // Adds a control to a dialog record.
 void AddControl(DialogRecord& dialog, ControlKind kind, const std::string& text, int x, int y,
                 int width, int height, int style, int id);
-// One control of a dialog's layout table.
-struct ControlSpec {
+// One row of a dialog's control layout: a control's id, kind, text, position and size.
+struct ControlLayout {
     int id;
     ControlKind kind;
     const char* text;
     int x, y, width, height;
 };
 // Adds the controls of a layout table to a dialog record, in the table's order (style 0).
-void AddControls(DialogRecord& dialog, const ControlSpec* controls, int count);
+void AddControls(DialogRecord& dialog, const ControlLayout* controls, int count);
 template <int N>
-void AddControls(DialogRecord& dialog, const ControlSpec (&controls)[N]) {
+void AddControls(DialogRecord& dialog, const ControlLayout (&controls)[N]) {
     AddControls(dialog, controls, N);
 }
 // Shows a dialog and runs its own message loop until CloseDialog; returns the close result.

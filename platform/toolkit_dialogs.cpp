@@ -387,9 +387,9 @@ void CreateDialogRecord(DialogRecord& dialog, int x, int y, int width, int heigh
     dialog.result = 0;
 }
 
-void AddControls(DialogRecord& dialog, const ControlSpec* controls, int count) {
+void AddControls(DialogRecord& dialog, const ControlLayout* controls, int count) {
     for (int i = 0; i < count; ++i) {
-        const ControlSpec& c = controls[i];
+        const ControlLayout& c = controls[i];
         AddControl(dialog, c.kind, c.text, c.x, c.y, c.width, c.height, 0, c.id);
     }
 }
