@@ -31,8 +31,8 @@ constexpr int OtherColorsRow = 10;  // the rows under "Other Colors:" have wider
 
 constexpr int ColorsControlCount = 3 + 2 * ColorSwatchCount + 3;
 
-constexpr std::array<ControlSpec, ColorsControlCount> ColorsControlsOf() {
-    std::array<ControlSpec, ColorsControlCount> controls{};
+constexpr std::array<ControlLayout, ColorsControlCount> ColorsControlsOf() {
+    std::array<ControlLayout, ColorsControlCount> controls{};
     int n = 0;
     controls[n++] = {303, ControlStatic, "Front View Colors:", 10, 5, 100, 20};
     controls[n++] = {304, ControlStatic, "Print View Colors:", 180, 5, 100, 20};
@@ -52,7 +52,7 @@ constexpr std::array<ControlSpec, ColorsControlCount> ColorsControlsOf() {
     return controls;
 }
 
-constexpr std::array<ControlSpec, ColorsControlCount> ColorsControls = ColorsControlsOf();
+constexpr std::array<ControlLayout, ColorsControlCount> ColorsControls = ColorsControlsOf();
 
 constexpr uint32_t Black = 0x000000;
 constexpr uint32_t RestoreButtonGrey = 0xAFAFAF;  // red, green and blue 175

@@ -13,7 +13,7 @@ DialogRecord DotLocationDialog;
 
 namespace {
 
-const ControlSpec DotLocationControls[] = {
+const ControlLayout DotLocationControls[] = {
     {213, ControlStatic, "W Location in inches/cm:", 12, 14, 120, 20},
     {DotWidthBox, ControlEdit, "Edit1", 12, 35, 86, 20},
     {215, ControlStatic, "H Location in inches/cm:", 152, 14, 120, 20},

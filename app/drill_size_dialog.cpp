@@ -10,7 +10,7 @@ DialogRecord DrillSizeDialog;
 
 namespace {
 
-const ControlSpec DrillSizeControls[] = {
+const ControlLayout DrillSizeControls[] = {
     {220, ControlStatic, "Drill Diameter", 13, 13, 70, 20},
     {DrillDiameterBox, ControlEdit, "Edit1", 93, 11, 70, 20},
     {222, ControlStatic, "Drill Depth", 13, 43, 70, 20},

@@ -20,7 +20,7 @@ namespace {
 
 // Scale and Bead/Cove/Groove Size share one layout with ids of their own. The label is 66 wide,
 // not 70, so that it ends before its edit box begins at 89.
-constexpr std::array<ControlSpec, 4> EnterValueControls(int label, int box, int ok, int cancel) {
+constexpr std::array<ControlLayout, 4> EnterValueControls(int label, int box, int ok, int cancel) {
     return {{{label, ControlStatic, "Enter Value:", 22, 23, 66, 20},
              {box, ControlEdit, "Edit1", 89, 21, 86, 20},
              {ok, ControlButton, "OK", 22, 54, 70, 20},
@@ -30,7 +30,7 @@ constexpr auto ScaleControls = EnterValueControls(201, ScaleBox, ScaleOkButton, 
 constexpr auto FeatureSizeControls =
     EnterValueControls(390, FeatureSizeBox, FeatureSizeOkButton, FeatureSizeCancelButton);
 
-const ControlSpec WoodSizeControls[] = {
+const ControlLayout WoodSizeControls[] = {
     {205, ControlStatic, "Enter Width in Inchs/cm:", 12, 14, 120, 20},
     {WoodWidthBox, ControlEdit, "Edit1", 12, 35, 86, 20},
     {207, ControlStatic, "Enter Length in inchs/cm:", 152, 14, 120, 20},
@@ -39,7 +39,7 @@ const ControlSpec WoodSizeControls[] = {
     {WoodSizeCancelButton, ControlButton, "Cancel", 250, 70, 70, 20},
 };
 
-const ControlSpec TemplateLocationControls[] = {
+const ControlLayout TemplateLocationControls[] = {
     {230, ControlStatic, "at Width (in Inchs/cm):", 12, 14, 120, 20},
     {TemplateWidthBox, ControlEdit, "Edit1", 12, 35, 86, 20},
     {232, ControlStatic, "at Height (in inchs/cm):", 152, 14, 120, 20},
@@ -48,7 +48,7 @@ const ControlSpec TemplateLocationControls[] = {
     {TemplateLocationCancelButton, ControlButton, "Cancel", 185, 70, 70, 20},
 };
 
-const ControlSpec WallThicknessControls[] = {
+const ControlLayout WallThicknessControls[] = {
     {360, ControlStatic, "Thickness in inches/cm:", 12, 14, 120, 20},
     {WallThicknessBox, ControlEdit, "Edit1", 12, 35, 86, 20},
     {WallThicknessOkButton, ControlButton, "OK", 102, 75, 70, 20},

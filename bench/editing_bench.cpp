@@ -18,6 +18,7 @@
 #include "bench/time_keeper.h"
 #include "model/state.h"
 #include "platform/toolkit.h"
+#include "platform/toolkit_test_seam.h"
 #include "preview3d/preview3d.h"
 #include "views/views.h"
 #include "windows/windows.h"

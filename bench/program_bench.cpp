@@ -13,6 +13,7 @@
 #include "model/state.h"
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
+#include "platform/toolkit_test_seam.h"
 #include "windows/windows.h"
 
 namespace {

@@ -18,7 +18,7 @@ DialogRecord BlockCountDialog;
 
 namespace {
 
-const ControlSpec ProfileSmoothnessControls[] = {
+const ControlLayout ProfileSmoothnessControls[] = {
     {SmoothnessSlider, ControlSlider, "", 16, 20, 150, 16},
     {SmoothnessBox, ControlEditDigits, "Edit1", 180, 18, 70, 20},
     {ApplyToLabel, ControlStatic, "", 16, 50, 130, 20},
@@ -32,7 +32,7 @@ const ControlSpec ProfileSmoothnessControls[] = {
     {ProfileDialogCancelButton, ControlButton, "Cancel", 180, 220, 70, 20},
 };
 
-const ControlSpec BlockCountControls[] = {
+const ControlLayout BlockCountControls[] = {
     {BlockCountSlider, ControlSlider, "", 16, 20, 150, 16},
     {BlockCountBox, ControlEditDigits, "Edit2", 180, 18, 70, 20},
     {MaximumRadio, ControlRadioFirst, "Maximum", 16, 50, 170, 20},

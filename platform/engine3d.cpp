@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/engine3d_internal.h"
+#include "platform/toolkit_test_seam.h"
 
 namespace {
 

@@ -166,8 +166,3 @@ void UploadMesh(ScreenWindow& device, Node& node);
 bool ReadPresentedFrame(ScreenWindow& device, int& width, int& height, std::vector<uint8_t>& rows);
 // Frees this context's resources (before the context goes).
 void ReleaseDevice(ScreenWindow& device);
-
-#if defined(__x86_64__)
-// The largest of `count` indices, over AVX2 (index_scan_avx2.cpp); only where the processor has it.
-uint16_t LargestIndexWide(const uint16_t* indices, size_t count);
-#endif

@@ -7,6 +7,7 @@
 
 #include "platform/printdoc_internal.h"
 #include "platform/toolkit_internal.h"
+#include "platform/toolkit_test_seam.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The window toolkit the program calls: window and dialog records, the current message, menus,
 // tool bars, controls, drawing into a window's backing image, requesters and message boxes, the
-// keyboard state, the clock and the program folder. Implemented over Qt Widgets in platform/.
+// keyboard state, the clock and the program folder. Implemented over Qt Widgets in platform/;
+// what only tests reach is in platform/toolkit_test_seam.h.
 #pragma once
 
 #include <cstdint>
@@ -131,8 +132,6 @@ bool IsWindowOpen(const WindowRecord& window);
 void ResetScreen(WindowRecord& screen, int width, int height);
 // Releases the 3D device, the keyboard input and the 3D screen's window.
 void CloseScreen(WindowRecord& screen);
-// For tests: the next OpenScreenWindow fails as if no 3D device could be attached.
-void SetScreenCreationFails(bool fails);
 
 // ---- Message dispatch ---------------------------------------------------------------------------
 
@@ -162,8 +161,6 @@ void SetMenuItemEnabled(WindowRecord& window, int id, bool enabled);
 void SetMenuItemChecked(WindowRecord& window, int id, bool checked);
 bool IsMenuItemEnabled(const WindowRecord& window, int id);
 bool IsMenuItemChecked(const WindowRecord& window, int id);
-// Captions of the window's menu bar, in order, for tests and the help text.
-std::vector<std::string> MenuBarCaptions(const WindowRecord& window);
 // One line of a menu layout table: a top-level menu of a bar, an item, a separator, or the start
 // and end of a submenu.
 enum MenuLineKind : int { TopMenu, Item, Separator, SubMenu, EndSubMenu };
@@ -187,15 +184,6 @@ std::vector<BuiltMenu> BuildMenus(const MenuLine (&lines)[N]) {
 void TrackPopupMenu(MenuHandle menu, WindowRecord& window, int x, int y);
 // Frees a popup menu and its submenus.
 void DestroyMenuHandle(MenuHandle menu);
-// For tests: the items of a popup, as (kind, id, caption).
-struct MenuItemInfo {
-    MenuItemKind kind;
-    int id;
-    std::string caption;
-    bool enabled;
-    bool checked;
-};
-std::vector<MenuItemInfo> MenuItems(MenuHandle menu);
 
 // ---- Tool bars ----------------------------------------------------------------------------------
 
@@ -228,11 +216,6 @@ void CreateToolBar(ToolBarRecord& toolBar, WindowRecord& frame, int id, const Im
 // Sends a tool-bar command (tool tips, image and button size, text list).
 void ControlCommand(ToolBarRecord& toolBar, int command, int wParam, int lParam,
                     const std::string& text);
-// For tests: the tool tip and the screen position of a tool-bar button.
-std::string ToolBarToolTip(const ToolBarRecord& toolBar, int index);
-Rect ToolBarButtonRect(const ToolBarRecord& toolBar, int index);
-// For tests: clicks the index-th button as a user would.
-void ClickToolBarButton(ToolBarRecord& toolBar, int index);
 
 // ---- Drawing into a window's backing image ------------------------------------------------------
 
@@ -251,8 +234,6 @@ void SetPenStyle(WindowRecord& window, int style, int width);
 void SetTextTransparent(WindowRecord& window, bool transparent);
 // Text whose top-left corner stands at the current point.
 void DrawText(WindowRecord& window, const std::string& text);
-// The colour (COLORREF) of a pixel of the backing image, for tests; 0 outside or when not open.
-uint32_t GetPixelColor(const WindowRecord& window, int x, int y);
 
 // ---- Dialogs and controls -----------------------------------------------------------------------
 
@@ -306,17 +287,17 @@ void CreateDialogRecord(DialogRecord& dialog, int x, int y, int width, int heigh
 // Adds a control to a dialog record.
 void AddControl(DialogRecord& dialog, ControlKind kind, const std::string& text, int x, int y,
                 int width, int height, int style, int id);
-// One control of a dialog's layout table.
-struct ControlSpec {
+// One row of a dialog's control layout: a control's id, kind, text, position and size.
+struct ControlLayout {
     int id;
     ControlKind kind;
     const char* text;
     int x, y, width, height;
 };
 // Adds the controls of a layout table to a dialog record, in the table's order (style 0).
-void AddControls(DialogRecord& dialog, const ControlSpec* controls, int count);
+void AddControls(DialogRecord& dialog, const ControlLayout* controls, int count);
 template <int N>
-void AddControls(DialogRecord& dialog, const ControlSpec (&controls)[N]) {
+void AddControls(DialogRecord& dialog, const ControlLayout (&controls)[N]) {
     AddControls(dialog, controls, N);
 }
 // A whole dialog as its table gives it: caption, size, parent, handler and controls.
@@ -325,7 +306,7 @@ struct DialogLayout {
     int width, height;
     WindowRecord* parent;
     MessageHandler handler;
-    const ControlSpec* controls;
+    const ControlLayout* controls;
     int controlCount;
 };
 // Sets up a dialog record at (0, 0) from its layout and adds the layout's controls.
@@ -362,12 +343,6 @@ int GetScrollBarPosition(const DialogRecord& dialog, int id);
 // a line request steps by 1, a page request by pageStep, a drag goes to the tracked position;
 // any other request leaves it where it is. The caller sets it, and the range then holds it.
 int ScrolledPosition(int position, int pageStep);
-// For tests: a click on a control of a shown dialog, as a user would make it.
-void ClickControl(DialogRecord& dialog, int id);
-// For tests: types text into an edit box of a shown dialog.
-void TypeIntoControl(DialogRecord& dialog, int id, const std::string& text);
-// For tests: presses the dialog's close box.
-void PressDialogCloseBox(DialogRecord& dialog);
 
 // ---- Message boxes and requesters ---------------------------------------------------------------
 
@@ -387,29 +362,6 @@ std::string FileRequest(FileRequestKind kind, const std::string& title, WindowRe
 // Colour requester; returns the chosen colour (COLORREF) or -1 when cancelled.
 int64_t ColorRequest(WindowRecord* owner, uint32_t initial);
 
-// Test seam: answers given in order to the next message boxes and requesters instead of a person.
-struct ScriptedAnswer {
-    int button = AnswerOk;  // message boxes
-    std::string path;       // file requesters ("" cancels)
-    int64_t color = -1;     // colour requests (-1 cancels)
-};
-void PushScriptedAnswer(const ScriptedAnswer& answer);
-void ClearScriptedAnswers();
-int ScriptedAnswersLeft();
-// For tests: what the last message box said.
-struct ShownBox {
-    std::string text, caption;
-    int flags = 0;
-    bool hadOwner = false;
-};
-ShownBox LastMessageBox();
-// For tests: the arguments of the last file request.
-struct ShownFileRequest {
-    FileRequestKind kind = RequestOpen;
-    std::string title, filter, defaultExtension, initialFolder, proposedName;
-};
-ShownFileRequest LastFileRequest();
-
 // ---- Program folder, clock, date ----------------------------------------------------------------
 
 // The folder of the user's files (designs, patterns, undo snapshots, the settings file, the
@@ -418,8 +370,6 @@ std::string GetStartPath();
 // The folder of the files the program only reads (the tool-bar strips and the textures folder),
 // with a trailing "/".
 std::string GetProgramFilesPath();
-// For tests: makes both return this folder (a trailing "/" is added when missing).
-void SetStartPath(const std::string& folder);
 // Where the program finds its files, worked out once from the folder of the program file:
 // - beside the program file when its tool-bar strips lie there (the build's program folder, or
 //   a copy of it anywhere): the program's own files and the user's files share that folder;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/toolkit_internal.h"
+#include "platform/toolkit_test_seam.h"
 
 Message CurrentMessage;
 

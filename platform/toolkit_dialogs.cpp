@@ -1,19 +1,16 @@
-// Dialogs over Qt: dialog records built into QDialogs with absolutely placed controls, the
-// controls' clicks, edits and scroll actions as the program's messages, message boxes, file and
-// colour requesters, and the queue of scripted answers that stands in for a person in tests.
+// Dialogs over Qt: dialog records built into QDialogs with absolutely placed controls, and the
+// controls' clicks, edits and scroll actions as the program's messages.
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QColorDialog>
+#include <QDialog>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,9 +18,9 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
-#include <deque>
 
 #include "platform/toolkit_internal.h"
+#include "platform/toolkit_test_seam.h"
 
 namespace {
 
@@ -35,10 +32,6 @@ constexpr int EditChanged = 0x300;
 constexpr double LayoutCharWidth = 6.0;
 constexpr double LayoutLineHeight = 13.0;
 const char* const AverageOfAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-
-std::deque<ScriptedAnswer> ScriptedAnswers;
-ShownBox LastBox;
-ShownFileRequest LastRequest;
 
 int ControlIndex(const DialogRecord& dialog, int id) {
     for (size_t i = 0; i < dialog.controls.size(); ++i)
@@ -57,13 +50,6 @@ int RadioGroupStart(const DialogRecord& dialog, int index) {
 
 int ClampToRange(const ControlRecord& c, int position) {
     return std::min(std::max(position, c.rangeMin), c.rangeMax);
-}
-
-QWidget* OwnerWidget(WindowRecord* owner) {
-    if (QWidget* w = WidgetOf(owner)) return w;
-    // A box without owner still belongs above an open modal dialog, which it would otherwise
-    // hide behind while that dialog blocks the rest of the program.
-    return QApplication::activeModalWidget();
 }
 
 }  // namespace
@@ -196,8 +182,6 @@ class SliderBar : public QScrollBar {
     int dragged_ = 0;
 };
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
-
 // A rectangle of the layout in the shown dialog's pixels. Each edge is scaled on its own, so
 // controls that meet in the layout still meet, and never overlap, on the screen.
 QRect ScaledRect(const DialogImpl* w, int x, int y, int width, int height) {
@@ -255,86 +239,109 @@ class DigitsEdit : public QLineEdit {
     }
 };
 
-// Builds the widget of control index of a shown dialog and connects its signals.
-void BuildControl(DialogImpl* w, int index) {
-    const ControlRecord& c = w->record->controls[index];
+// The widgets of the control kinds, each connected to the dialog's handler.
+
+// An edit box: every change, the program's own included, is kept in the record and reaches the
+// handler as a change notice.
+QWidget* NewEditBox(DialogImpl* w, const ControlRecord& c) {
+    QLineEdit* edit = c.kind == ControlEditDigits ? new DigitsEdit(w) : new QLineEdit(w);
+    edit->setText(QtText(c.text));
+    edit->setCursorPosition(0);
     int id = c.id;
-    QWidget* widget = nullptr;
+    QObject::connect(edit, &QLineEdit::textChanged, w, [w, id](const QString& text) {
+        if (!w->record) return;
+        int i = ControlIndex(*w->record, id);
+        if (i >= 0) w->record->controls[i].text = text.toStdString();
+        w->Notify(id, EditChanged);
+    });
+    return edit;
+}
+
+// A push button or a colour swatch; neither is pressed by Enter unless it has the focus.
+QWidget* NewPushButton(DialogImpl* w, const ControlRecord& c) {
+    auto* button = new QPushButton(QtText(c.text), w);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    int id = c.id;
+    QObject::connect(button, &QPushButton::clicked, w, [w, id] { w->Notify(id, 0); });
+    return button;
+}
+
+// A check box or a radio button; a radio button joins the group the last first radio button
+// began. The check mark is kept in the record.
+QWidget* NewCheckButton(DialogImpl* w, const ControlRecord& c) {
+    QAbstractButton* button;
+    if (c.kind == ControlCheckBox) {
+        button = new QCheckBox(QtText(c.text), w);
+    } else {
+        button = new QRadioButton(QtText(c.text), w);
+        button->setAutoExclusive(false);
+        if (c.kind == ControlRadioFirst || !w->radioGroup) {
+            w->radioGroup = new QButtonGroup(w);
+            w->radioGroup->setExclusive(true);
+        }
+        w->radioGroup->addButton(button);
+    }
+    button->setChecked(c.checked);
+    int id = c.id;
+    QObject::connect(button, &QAbstractButton::toggled, w, [w, id](bool checked) {
+        if (!w->record) return;
+        int i = ControlIndex(*w->record, id);
+        if (i >= 0) w->record->controls[i].checked = checked;
+    });
+    QObject::connect(button, &QAbstractButton::clicked, w, [w, id] { w->Notify(id, 0); });
+    return button;
+}
+
+// A frame drawn behind the controls it surrounds; they are not its children.
+QWidget* NewGroupBox(DialogImpl* w, const ControlRecord& c) {
+    auto* box = new QGroupBox(QtText(c.text), w);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    box->lower();
+    return box;
+}
+
+QWidget* NewSlider(DialogImpl* w, const ControlRecord& c) {
+    auto* bar = new SliderBar(w, c.id);
+    bar->setRange(c.rangeMin, c.rangeMax);
+    bar->setValue(c.position);
+    return bar;
+}
+
+QWidget* NewLabel(DialogImpl* w, const ControlRecord& c) {
+    auto* label = new QLabel(QtText(c.text), w);
+    label->setTextFormat(Qt::PlainText);
+    // One line, as the layouts mean it: the dialog grows until the line fits.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QWidget* NewControlWidget(DialogImpl* w, const ControlRecord& c) {
     switch (c.kind) {
         case ControlEdit:
-        case ControlEditDigits: {
-            QLineEdit* edit = c.kind == ControlEditDigits ? new DigitsEdit(w) : new QLineEdit(w);
-            edit->setText(Text(c.text));
-            edit->setCursorPosition(0);
-            // Every change, the program's own included, reaches the handler as a change notice.
-            QObject::connect(edit, &QLineEdit::textChanged, w, [w, id](const QString& text) {
-                if (!w->record) return;
-                int i = ControlIndex(*w->record, id);
-                if (i >= 0) w->record->controls[i].text = text.toStdString();
-                w->Notify(id, EditChanged);
-            });
-            widget = edit;
-            break;
-        }
+        case ControlEditDigits:
+            return NewEditBox(w, c);
         case ControlButton:
-        case ControlColorSwatch: {
-            auto* button = new QPushButton(Text(c.text), w);
-            button->setAutoDefault(false);
-            button->setDefault(false);
-            QObject::connect(button, &QPushButton::clicked, w, [w, id] { w->Notify(id, 0); });
-            widget = button;
-            break;
-        }
+        case ControlColorSwatch:
+            return NewPushButton(w, c);
         case ControlRadio:
         case ControlRadioFirst:
-        case ControlCheckBox: {
-            QAbstractButton* button;
-            if (c.kind == ControlCheckBox) {
-                button = new QCheckBox(Text(c.text), w);
-            } else {
-                button = new QRadioButton(Text(c.text), w);
-                button->setAutoExclusive(false);
-                if (c.kind == ControlRadioFirst || !w->radioGroup) {
-                    w->radioGroup = new QButtonGroup(w);
-                    w->radioGroup->setExclusive(true);
-                }
-                w->radioGroup->addButton(button);
-            }
-            button->setChecked(c.checked);
-            QObject::connect(button, &QAbstractButton::toggled, w, [w, id](bool checked) {
-                if (!w->record) return;
-                int i = ControlIndex(*w->record, id);
-                if (i >= 0) w->record->controls[i].checked = checked;
-            });
-            QObject::connect(button, &QAbstractButton::clicked, w, [w, id] { w->Notify(id, 0); });
-            widget = button;
-            break;
-        }
-        case ControlGroupBox: {
-            auto* box = new QGroupBox(Text(c.text), w);
-            // A frame drawn behind the controls it surrounds; they are not its children.
-            box->setAttribute(Qt::WA_TransparentForMouseEvents);
-            box->lower();
-            widget = box;
-            break;
-        }
-        case ControlSlider: {
-            auto* bar = new SliderBar(w, id);
-            bar->setRange(c.rangeMin, c.rangeMax);
-            bar->setValue(c.position);
-            widget = bar;
-            break;
-        }
+        case ControlCheckBox:
+            return NewCheckButton(w, c);
+        case ControlGroupBox:
+            return NewGroupBox(w, c);
+        case ControlSlider:
+            return NewSlider(w, c);
         case ControlStatic:
-        default: {
-            auto* label = new QLabel(Text(c.text), w);
-            label->setTextFormat(Qt::PlainText);
-            // One line, as the layouts mean it: the dialog grows until the line fits.
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            widget = label;
-            break;
-        }
+        default:
+            return NewLabel(w, c);
     }
+}
+
+// Builds the widget of control index of a shown dialog and places it as its record says.
+void BuildControl(DialogImpl* w, int index) {
+    const ControlRecord& c = w->record->controls[index];
+    QWidget* widget = NewControlWidget(w, c);
     widget->setGeometry(ScaledRect(w, c.x, c.y, c.width, c.height));
     ApplyColor(widget, c);
     if (int(w->widgets.size()) <= index) w->widgets.resize(index + 1, nullptr);
@@ -389,7 +396,7 @@ void FitLayoutToFont(DialogImpl* w) {
 
 DialogImpl* BuildDialog(DialogRecord& dialog, WindowRecord* owner) {
     auto* w = new DialogImpl(&dialog, WidgetOf(owner));
-    w->setWindowTitle(Text(dialog.title));
+    w->setWindowTitle(QtText(dialog.title));
     if (dialog.style & DialogTopMost) w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     dialog.impl = w;
     for (size_t i = 0; i < dialog.controls.size(); ++i) BuildControl(w, int(i));
@@ -418,8 +425,7 @@ void SetCheckedInRecord(DialogRecord& dialog, int index, bool checked) {
 
 }  // namespace
 
-// ---- Dialog records
-// ------------------------------------------------------------------------------
+// ---- Dialog records -----------------------------------------------------------------------------
 
 void CreateDialogRecord(DialogRecord& dialog, int x, int y, int width, int height, int style,
                         WindowRecord* parent, const std::string& title, MessageHandler handler) {
@@ -437,9 +443,9 @@ void CreateDialogRecord(DialogRecord& dialog, int x, int y, int width, int heigh
     dialog.result = 0;
 }
 
-void AddControls(DialogRecord& dialog, const ControlSpec* controls, int count) {
+void AddControls(DialogRecord& dialog, const ControlLayout* controls, int count) {
     for (int i = 0; i < count; ++i) {
-        const ControlSpec& c = controls[i];
+        const ControlLayout& c = controls[i];
         AddControl(dialog, c.kind, c.text, c.x, c.y, c.width, c.height, 0, c.id);
     }
 }
@@ -542,8 +548,7 @@ void SetDialogSize(DialogRecord& dialog, int width, int height) {
             ScaledRect(dialog.impl, 0, 0, std::max(width, 1), std::max(height, 1)).size());
 }
 
-// ---- Controls
-// ------------------------------------------------------------------------------------
+// ---- Controls -----------------------------------------------------------------------------------
 
 void MoveControl(DialogRecord& dialog, int id, int x, int y, int width, int height) {
     int index = ControlIndex(dialog, id);
@@ -570,7 +575,7 @@ void SetControlText(DialogRecord& dialog, int id, const std::string& text) {
     dialog.controls[index].text = text;
     QWidget* widget = ControlWidget(dialog, index);
     if (!widget) return;
-    QString t = Text(text);
+    QString t = QtText(text);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(t);
         edit->setCursorPosition(0);
@@ -676,7 +681,7 @@ void TypeIntoControl(DialogRecord& dialog, int id, const std::string& text) {
     int index = ControlIndex(dialog, id);
     auto* edit = qobject_cast<QLineEdit*>(ControlWidget(dialog, index));
     if (!edit || edit->isReadOnly() || !edit->isEnabled()) return;
-    QString typed = Text(text);
+    QString typed = QtText(text);
     // A digits-only box refuses the other keys, so they never arrive.
     if (dialog.controls[index].kind == ControlEditDigits) {
         QString digits;
@@ -693,118 +698,3 @@ void PressDialogCloseBox(DialogRecord& dialog) {
     QCloseEvent close;
     QApplication::sendEvent(dialog.impl, &close);
 }
-
-// ---- Message boxes and requesters
-// ----------------------------------------------------------------
-
-int ShowMessageBox(WindowRecord* owner, const std::string& text, const std::string& caption,
-                   int flags) {
-    LastBox = {text, caption, flags, owner != nullptr};
-    ScriptedAnswer scripted;
-    if (TakeScriptedAnswer(scripted)) return scripted.button;
-
-    QMessageBox::Icon icon = QMessageBox::Warning;  // also when no icon was chosen
-    switch (flags & 0xF0) {
-        case BoxIconInformation:
-            icon = QMessageBox::Information;
-            break;
-        case BoxIconQuestion:
-            icon = QMessageBox::Question;
-            break;
-        case 0x10:
-            icon = QMessageBox::Critical;
-            break;
-        default:
-            break;
-    }
-    bool withCancel = (flags & 0xF) == BoxOkCancel;
-    QMessageBox box(icon, Text(caption), Text(text),
-                    withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
-                    OwnerWidget(owner));
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::Ok);
-    box.exec();
-    QAbstractButton* clicked = box.clickedButton();
-    if (!clicked) return withCancel ? AnswerCancel : AnswerOk;
-    return box.standardButton(clicked) == QMessageBox::Cancel ? AnswerCancel : AnswerOk;
-}
-
-std::vector<std::string> FileNameFilters(const std::string& filter) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= filter.size()) {
-        size_t bar = filter.find('|', start);
-        if (bar == std::string::npos) bar = filter.size();
-        parts.push_back(filter.substr(start, bar - start));
-        start = bar + 1;
-    }
-    std::vector<std::string> out;
-    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
-        QString name = Text(parts[i]).trimmed();
-        if (name.isEmpty()) break;  // the "||" that ends the list
-        QStringList patterns;
-        for (const QString& p : Text(parts[i + 1]).split(';', Qt::SkipEmptyParts)) {
-            QString pattern = p.trimmed();
-            // "*.*" matches every file there, names without a dot included.
-            patterns << (pattern == "*.*" ? QString("*") : pattern);
-        }
-        if (patterns.isEmpty()) patterns << "*";
-        // Qt reads the patterns from the name's last parentheses, so the name keeps only its words.
-        if (name.endsWith(')')) {
-            int open = name.lastIndexOf('(');
-            if (open > 0) name = name.left(open).trimmed();
-        }
-        out.push_back((name + " (" + patterns.join(' ') + ")").toStdString());
-    }
-    return out;
-}
-
-std::string FileRequest(FileRequestKind kind, const std::string& title, WindowRecord* owner,
-                        const std::string& filter, const std::string& defaultExtension,
-                        const std::string& initialFolder, const std::string& proposedName) {
-    LastRequest = {kind, title, filter, defaultExtension, initialFolder, proposedName};
-    ScriptedAnswer scripted;
-    if (TakeScriptedAnswer(scripted)) return scripted.path;
-
-    QFileDialog request(OwnerWidget(owner), Text(title), Text(initialFolder));
-    request.setOption(QFileDialog::DontUseNativeDialog);
-    request.setAcceptMode(kind == RequestSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // The program opens what it can and says nothing otherwise, so an open request takes any name.
-    request.setFileMode(QFileDialog::AnyFile);
-    QStringList filters;
-    for (const std::string& f : FileNameFilters(filter)) filters << Text(f);
-    if (!filters.isEmpty()) request.setNameFilters(filters);
-    QString suffix = Text(defaultExtension);
-    while (suffix.startsWith('.')) suffix.remove(0, 1);
-    request.setDefaultSuffix(suffix);
-    if (!proposedName.empty()) request.selectFile(Text(proposedName));
-    if (request.exec() != QDialog::Accepted) return "";
-    QStringList chosen = request.selectedFiles();
-    return chosen.isEmpty() ? std::string() : chosen.first().toStdString();
-}
-
-int64_t ColorRequest(WindowRecord* owner, uint32_t initial) {
-    ScriptedAnswer scripted;
-    if (TakeScriptedAnswer(scripted)) return scripted.color;
-    QColorDialog request(ColorFromColorRef(initial), OwnerWidget(owner));
-    request.setOption(QColorDialog::DontUseNativeDialog);
-    if (request.exec() != QDialog::Accepted) return -1;
-    return ColorRefFromColor(request.selectedColor());
-}
-
-// ---- Scripted answers
-// ----------------------------------------------------------------------------
-
-void PushScriptedAnswer(const ScriptedAnswer& answer) { ScriptedAnswers.push_back(answer); }
-void ClearScriptedAnswers() { ScriptedAnswers.clear(); }
-int ScriptedAnswersLeft() { return int(ScriptedAnswers.size()); }
-
-bool TakeScriptedAnswer(ScriptedAnswer& answer) {
-    if (ScriptedAnswers.empty()) return false;
-    answer = ScriptedAnswers.front();
-    ScriptedAnswers.pop_front();
-    return true;
-}
-
-ShownBox LastMessageBox() { return LastBox; }
-ShownFileRequest LastFileRequest() { return LastRequest; }

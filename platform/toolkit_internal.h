@@ -11,6 +11,9 @@
 // so handlers that pump messages themselves can nest.
 int CallHandler(MessageHandler handler, const Message& message);
 
+// A text of the program as Qt's string.
+inline QString QtText(const std::string& s) { return QString::fromStdString(s); }
+
 // COLORREF 0x00BBGGRR to a Qt colour and back.
 inline QColor ColorFromColorRef(uint32_t c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -22,11 +25,10 @@ inline uint32_t ColorRefFromColor(const QColor& c) {
 // The widget of an open window (nullptr when not open), for parenting dialogs and boxes.
 QWidget* WidgetOf(const WindowRecord* window);
 
-// Scripted answers of the test seam: true and the answer when one is waiting.
+// Scripted answers of the test seam: true and the answer when one is waiting (the print preview
+// takes its answers from the same queue as the requesters).
+struct ScriptedAnswer;
 bool TakeScriptedAnswer(ScriptedAnswer& answer);
-
-// The widget of a shown dialog (nullptr while hidden), for tests that reach its controls.
-QWidget* DialogWidget(const DialogRecord& dialog);
 
 // Qt's name filters ("Name (*.x *.y)") of a requester filter text "Name|*.x;*.y|...||".
 std::vector<std::string> FileNameFilters(const std::string& filter);

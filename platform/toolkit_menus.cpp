@@ -13,6 +13,7 @@
 #include <map>
 
 #include "platform/toolkit_internal.h"
+#include "platform/toolkit_test_seam.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/toolkit_internal.h"
+#include "platform/toolkit_test_seam.h"
 
 namespace {
 
@@ -215,6 +216,56 @@ void GetScreenSize(int& width, int& height) {
     height = size.height();
 }
 
+namespace {
+
+// A main window: its menu bar and an MDI area that holds the frames.
+void OpenMainWidget(WindowImpl& impl, const QString& caption) {
+    auto* main = new MainWidget(impl.record);
+    main->setWindowTitle(caption);
+    auto* area = new QMdiArea(main);
+    // Keys reach the main window until the user clicks into a view; the MDI area itself never
+    // takes the focus.
+    main->setFocusPolicy(Qt::StrongFocus);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    main->setCentralWidget(area);
+    impl.outer = main;
+    impl.client = area;
+    impl.mdiArea = area;
+}
+
+// A tool-window frame for the MDI area of its main window; its client takes the tool bar and
+// the view.
+void OpenToolFrame(WindowImpl& impl, const QString& caption) {
+    auto* frame = new FrameWindow(impl.record);
+    auto* client = new FrameClient(impl.record);
+    client->setFocusPolicy(Qt::ClickFocus);
+    frame->setWidget(client);
+    frame->setWindowTitle(caption);
+    // A tool-window caption shows the title alone, without the application's icon.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    frame->setWindowIcon(QIcon(blank));
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    frame->setWindowFlags(Qt::SubWindow | Qt::Tool | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint);
+    impl.outer = frame;
+    impl.client = client;
+    impl.subWindow = frame;
+}
+
+// A canvas on its parent's client, with a white backing image of its size.
+void OpenCanvas(WindowImpl& impl, WindowImpl& parent, int width, int height) {
+    auto* canvas = new CanvasWidget(impl.record, parent.client);
+    impl.outer = canvas;
+    impl.client = canvas;
+    impl.backing = QImage(QSize(std::max(width, 1), std::max(height, 1)), QImage::Format_RGB32);
+    impl.backing.fill(Qt::white);
+}
+
+}  // namespace
+
 bool OpenWindow(WindowRecord& window, WindowRecord* parent, int x, int y, int width, int height,
                 const std::string& title, WindowKind kind, MessageHandler handler) {
     if (window.impl) return true;
@@ -224,63 +275,22 @@ bool OpenWindow(WindowRecord& window, WindowRecord* parent, int x, int y, int wi
     window.parent = parent;
     auto* impl = new WindowImpl;
     impl->record = &window;
-    QString caption = QString::fromStdString(title);
-
-    if (kind == WindowMain || !parent || !parent->impl) {
-        auto* main = new MainWidget(&window);
-        main->setWindowTitle(caption);
-        auto* area = new QMdiArea(main);
-        // Keys reach the main window until the user clicks into a view, as on the desktop the
-        // program was made for; the MDI area itself never takes the focus.
-        main->setFocusPolicy(Qt::StrongFocus);
-        area->setFocusPolicy(Qt::NoFocus);
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        main->setCentralWidget(area);
-        impl->outer = main;
-        impl->client = area;
-        impl->mdiArea = area;
-        window.impl = impl;
-        Register(window);
-        main->setGeometry(x, y, width, height);
-        return true;
-    }
-
-    WindowImpl* parentImpl = parent->impl;
-    if (kind == WindowToolFrame && parentImpl->mdiArea) {
-        auto* frame = new FrameWindow(&window);
-        auto* client = new FrameClient(&window);
-        client->setFocusPolicy(Qt::ClickFocus);
-        frame->setWidget(client);
-        frame->setWindowTitle(caption);
-        // A tool-window caption shows the title alone, without the application's icon.
-        QPixmap blank(16, 16);
-        blank.fill(Qt::transparent);
-        frame->setWindowIcon(QIcon(blank));
-        frame->setAttribute(Qt::WA_DeleteOnClose, false);
-        frame->setWindowFlags(Qt::SubWindow | Qt::Tool | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint);
-        impl->outer = frame;
-        impl->client = client;
-        impl->subWindow = frame;
-        window.impl = impl;
-        Register(window);
-        parentImpl->mdiArea->addSubWindow(frame);
-        frame->setGeometry(x, y, width, height);
-        frame->show();
-        return true;
-    }
-
-    // A canvas (or any other child) placed on its parent's client.
-    auto* canvas = new CanvasWidget(&window, parentImpl->client);
-    impl->outer = canvas;
-    impl->client = canvas;
-    impl->backing = QImage(QSize(std::max(width, 1), std::max(height, 1)), QImage::Format_RGB32);
-    impl->backing.fill(Qt::white);
+    QString caption = QtText(title);
+    // A window without an open parent is a main window, whatever its kind; any child other
+    // than a frame of a main window is a canvas.
+    if (kind == WindowMain || !parent || !parent->impl)
+        OpenMainWidget(*impl, caption);
+    else if (kind == WindowToolFrame && parent->impl->mdiArea)
+        OpenToolFrame(*impl, caption);
+    else
+        OpenCanvas(*impl, *parent->impl, width, height);
+    // The record is open before the widgets receive their first events.
     window.impl = impl;
     Register(window);
-    canvas->setGeometry(x, y, width, height);
-    canvas->show();
+    if (impl->subWindow) parent->impl->mdiArea->addSubWindow(impl->subWindow);
+    impl->outer->setGeometry(x, y, width, height);
+    // A main window is shown when the program asks; a frame and a canvas at once.
+    if (!impl->mdiArea) impl->outer->show();
     return true;
 }
 
@@ -425,16 +435,9 @@ QPen CurrentPen(const WindowImpl& impl) {
     return pen;
 }
 
-// True when the painter's pen is the one CurrentPen would make.
-bool HasCurrentPen(const QPainter& painter, const WindowImpl& impl) {
-    const QPen& pen = painter.pen();
-    return pen.color() == impl.penColor && pen.width() == QtPenWidth(impl.penWidth) &&
-           pen.style() == QtPenStyle(impl.penStyle) && pen.capStyle() == Qt::SquareCap &&
-           pen.joinStyle() == Qt::BevelJoin && pen.brush().style() == Qt::SolidPattern &&
-           pen.isCosmetic() == (QtPenWidth(impl.penWidth) == 0);
-}
-
-// One update per paint is enough: asking again for every line of a repaint only costs time.
+// One update per paint is enough: asking again for every line of a repaint only costs time
+// (the Front View's repaint of the largest design measured 0.99 ms with one update, 1.18 ms with
+// one per line).
 void Changed(WindowRecord& window) {
     WindowImpl* impl = window.impl;
     if (!impl || impl->repaintScheduled) return;
@@ -442,26 +445,24 @@ void Changed(WindowRecord& window) {
     impl->outer->update();
 }
 
-// An opaque rectangle written straight into the backing image, clipped to it: the pixels an
-// opaque fill paints, without the rasteriser's cost per row. The painter draws at once into the
-// same memory, so the two can be mixed freely.
-void FillPixels(WindowImpl& impl, QRect r, const QColor& color) {
-    r &= impl.backing.rect();
-    if (r.isEmpty()) return;
+// A one-pixel line along a row or a column (span is one pixel wide or high), written straight
+// into the backing image and clipped to it. The painter draws at once into the same memory, so
+// the two can be mixed freely.
+void FillAxisLine(WindowImpl& impl, QRect span, const QColor& color) {
+    span &= impl.backing.rect();
+    if (span.isEmpty()) return;
     QRgb value = color.rgb();
+    // Where the open painter draws: bits() could detach the image from it.
     uchar* bits = const_cast<uchar*>(std::as_const(impl.backing).constBits());
     qsizetype stride = impl.backing.bytesPerLine();
-    uchar* first = bits + r.top() * stride + r.left() * qsizetype(sizeof(QRgb));
-    if (r.width() == 1) {
-        // A vertical line: one pixel a row.
-        for (int y = r.top(); y <= r.bottom(); ++y, first += stride)
-            *reinterpret_cast<QRgb*>(first) = value;
+    uchar* first = bits + span.top() * stride + span.left() * qsizetype(sizeof(QRgb));
+    if (span.height() == 1) {
+        QRgb* row = reinterpret_cast<QRgb*>(first);
+        std::fill(row, row + span.width(), value);
         return;
     }
-    for (int y = r.top(); y <= r.bottom(); ++y, first += stride) {
-        QRgb* row = reinterpret_cast<QRgb*>(first);
-        std::fill(row, row + r.width(), value);
-    }
+    for (int y = span.top(); y <= span.bottom(); ++y, first += stride)
+        *reinterpret_cast<QRgb*>(first) = value;
 }
 
 }  // namespace
@@ -478,16 +479,15 @@ void DrawFilledRect(WindowRecord& window, int x, int y, int width, int height, u
                     uint32_t fill) {
     QPainter* p = BackingPainter(window);
     if (!p || width <= 0 || height <= 0) return;
-    WindowImpl& impl = *window.impl;
-    FillPixels(impl, QRect(x, y, width, height), ColorFromColorRef(fill));
+    p->fillRect(QRect(x, y, width, height), ColorFromColorRef(fill));
     // The outline covers the rectangle's own border pixels, as the fill does: x .. x + width - 1.
     if (outline != fill) {
         QColor edge = ColorFromColorRef(outline);
         int right = x + width - 1, bottom = y + height - 1;
-        FillPixels(impl, QRect(QPoint(x, y), QPoint(right, y)), edge);
-        FillPixels(impl, QRect(QPoint(x, bottom), QPoint(right, bottom)), edge);
-        FillPixels(impl, QRect(QPoint(x, y), QPoint(x, bottom)), edge);
-        FillPixels(impl, QRect(QPoint(right, y), QPoint(right, bottom)), edge);
+        p->fillRect(QRect(QPoint(x, y), QPoint(right, y)), edge);
+        p->fillRect(QRect(QPoint(x, bottom), QPoint(right, bottom)), edge);
+        p->fillRect(QRect(QPoint(x, y), QPoint(x, bottom)), edge);
+        p->fillRect(QRect(QPoint(right, y), QPoint(right, bottom)), edge);
     }
     Changed(window);
 }
@@ -512,12 +512,12 @@ void LineTo(WindowRecord& window, int x, int y) {
     QPoint from = impl.current;
     if (impl.penStyle == PenSolid && impl.penWidth <= 1 && (from.x() == x || from.y() == y)) {
         // Grid lines are solid and axis-parallel: a one-pixel fill covers the same pixels as the
-        // line, end points included, at a fraction of the cost of the line rasteriser.
-        FillPixels(impl, QRect(from, QPoint(x, y)).normalized(), impl.penColor);
+        // line, end points included, at a fraction of the cost of the line rasteriser (the Front
+        // View's repaint of the largest design measured 0.99 ms with it, 1.25 ms with the
+        // painter's fillRect and 3.8 ms with the rasteriser).
+        FillAxisLine(impl, QRect(from, QPoint(x, y)).normalized(), impl.penColor);
     } else {
-        // The outline's lines share one pen: making a new one for each would cost more than
-        // drawing the line.
-        if (!HasCurrentPen(*p, impl)) p->setPen(CurrentPen(impl));
+        p->setPen(CurrentPen(impl));
         p->drawLine(from, QPoint(x, y));
     }
     impl.current = QPoint(x, y);

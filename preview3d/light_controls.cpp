@@ -12,7 +12,7 @@ DialogRecord LightControlsDialog;
 
 namespace {
 
-const ControlSpec LightControls[] = {
+const ControlLayout LightControls[] = {
     {350, ControlStatic, "Light Distance", 6, 10, 200, 20},
     {LightDistanceSlider, ControlSlider, "", 6, 35, 101, 16},
     {LightDistanceBox, ControlEdit, "Edit1", 130, 33, 70, 20},

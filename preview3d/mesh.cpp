@@ -140,6 +140,64 @@ RingTables Tables;
 int64_t BuildSerial = 0;  // advanced by every build, so each reads the outline afresh
 bool Building = false;
 
+// Sizes every column for a ring of count + 1 positions, padded to whole groups of the widest
+// lanes, and sets the texture column.
+void SizeRingTables(RingTables& t, int32_t count) {
+    size_t padded = (size_t(count) + RingLaneLimit) / RingLaneLimit * RingLaneLimit;
+    for (auto* column : {&t.heightShare, &t.cosTheta, &t.sinTheta, &t.u}) column->assign(padded, 0);
+    t.sourceRow.assign(padded, 0);
+    t.templateRow.assign(padded, 0);
+    t.absX.assign(padded, 0);
+    t.absZ.assign(padded, 0);
+    for (int p = 0; p < 4; ++p) {
+        t.sectionX[p].assign(padded, 0);
+        t.sectionZ[p].assign(padded, 0);
+    }
+    for (int32_t j = 0; j <= count; ++j) t.u[j] = float(j) / float(count);
+}
+
+// A petal ring: the outline row and the height share of each position. A ring reduced to fit
+// the limits still runs once around the outline, every (span / count)-th row.
+void FillPetalPositions(RingTables& t, int32_t count, int32_t span) {
+    for (int32_t j = 0; j <= count; ++j) {
+        int32_t row = int32_t(int64_t(j) * span / count);
+        t.sourceRow[j] = row;
+        // The same share of the turn on the template's outline; without one, a block of the
+        // template's kind keeps the design's own cross-section.
+        t.templateRow[j] = t.templateSpan > 0 ? int32_t(int64_t(j) * t.templateSpan / count) : row;
+        t.heightShare[j] = std::fabs(CosDegrees(float(row) * 360.0f / float(PetalCount)));
+    }
+}
+
+// A polygon ring: the angle and height share of each position, and which of its radii loses its
+// sign, by the quarter turn the position lies in (the closing position takes the first
+// quarter's).
+void FillPolygonPositions(RingTables& t, int32_t count) {
+    for (int32_t j = 0; j <= count; ++j) {
+        float a = float(j) * 360.0f / float(count);
+        float theta = a + 90.0f - (360.0f / float(count)) / 2.0f;
+        t.cosTheta[j] = CosDegrees(theta);
+        t.sinTheta[j] = SinDegrees(theta);
+        t.heightShare[j] = std::fabs(CosDegrees(a));
+        int quarter = j == count ? 0 : a < 90 ? 0 : a < 180 ? 1 : a < 270 ? 2 : 3;
+        t.absX[j] = quarter <= 1 ? ~0u : 0u;
+        t.absZ[j] = quarter == 1 || quarter == 2 ? ~0u : 0u;
+    }
+}
+
+// The outline pairs at each petal position, one column per pair and coordinate.
+void ReadPetalSections(RingTables& t) {
+    for (int p = 0; p < 4; ++p) {
+        bool fromTemplate = p == TemplatePair;
+        const std::vector<int32_t>& rows = fromTemplate ? t.templateRow : t.sourceRow;
+        int pair = fromTemplate && t.templateSpan == 0 ? 0 : p;
+        for (int32_t j = 0; j <= t.count; ++j) {
+            t.sectionX[p][j] = CrossSectionOutline[rows[j]].pairs[pair][0];
+            t.sectionZ[p][j] = CrossSectionOutline[rows[j]].pairs[pair][1];
+        }
+    }
+}
+
 RingTables& TablesFor(int32_t count) {
     int32_t span = TopViewMode == TopViewPetal ? PetalSourceSpan() : count;
     int32_t templateSpan = TopViewMode == TopViewPetal ? TemplateSourceSpan() : 0;
@@ -152,54 +210,15 @@ RingTables& TablesFor(int32_t count) {
         t.petals = PetalCount;
         t.templateSpan = templateSpan;
         t.sectionsOfBuild = -1;
-        size_t padded = (size_t(count) + RingLaneLimit) / RingLaneLimit * RingLaneLimit;
-        for (auto* column : {&t.heightShare, &t.cosTheta, &t.sinTheta, &t.u})
-            column->assign(padded, 0);
-        t.sourceRow.assign(padded, 0);
-        t.templateRow.assign(padded, 0);
-        t.absX.assign(padded, 0);
-        t.absZ.assign(padded, 0);
-        for (int p = 0; p < 4; ++p) {
-            t.sectionX[p].assign(padded, 0);
-            t.sectionZ[p].assign(padded, 0);
-        }
-        for (int32_t j = 0; j <= count; ++j) {
-            t.u[j] = float(j) / float(count);
-            if (TopViewMode == TopViewPetal) {
-                // A ring reduced to fit the limits still runs once around the outline, every
-                // (span / count)-th row.
-                int32_t row = int32_t(int64_t(j) * span / count);
-                t.sourceRow[j] = row;
-                // The same share of the turn on the template's outline; without one, a block of
-                // the template's kind keeps the design's own cross-section.
-                t.templateRow[j] =
-                    templateSpan > 0 ? int32_t(int64_t(j) * templateSpan / count) : row;
-                t.heightShare[j] = std::fabs(CosDegrees(float(row) * 360.0f / float(PetalCount)));
-            } else {
-                float a = float(j) * 360.0f / float(count);
-                float theta = a + 90.0f - (360.0f / float(count)) / 2.0f;
-                t.cosTheta[j] = CosDegrees(theta);
-                t.sinTheta[j] = SinDegrees(theta);
-                t.heightShare[j] = std::fabs(CosDegrees(a));
-                // Which radius loses its sign depends on the quarter turn the vertex lies in;
-                // the closing vertex takes the first quarter's.
-                int quarter = j == count ? 0 : a < 90 ? 0 : a < 180 ? 1 : a < 270 ? 2 : 3;
-                t.absX[j] = quarter <= 1 ? ~0u : 0u;
-                t.absZ[j] = quarter == 1 || quarter == 2 ? ~0u : 0u;
-            }
-        }
+        SizeRingTables(t, count);
+        if (TopViewMode == TopViewPetal)
+            FillPetalPositions(t, count, span);
+        else
+            FillPolygonPositions(t, count);
     }
     // The outline changes between builds; within one build it is read once.
     if (TopViewMode == TopViewPetal && (!Building || t.sectionsOfBuild != BuildSerial)) {
-        for (int p = 0; p < 4; ++p) {
-            bool fromTemplate = p == TemplatePair;
-            const std::vector<int32_t>& rows = fromTemplate ? t.templateRow : t.sourceRow;
-            int pair = fromTemplate && t.templateSpan == 0 ? 0 : p;
-            for (int32_t j = 0; j <= count; ++j) {
-                t.sectionX[p][j] = CrossSectionOutline[rows[j]].pairs[pair][0];
-                t.sectionZ[p][j] = CrossSectionOutline[rows[j]].pairs[pair][1];
-            }
-        }
+        ReadPetalSections(t);
         t.sectionsOfBuild = Building ? BuildSerial : -1;
     }
     return t;
@@ -316,60 +335,76 @@ void WriteAxisRing(int32_t base, float height, int32_t count) {
         WriteVertex(MeshVertices[base + i], 0, height, 0, (float(i) + 0.5f) / float(count), 0.75f);
 }
 
+namespace {
+
+// A petal ring: the outline pairs of sections A and B blended, scaled by the front and side
+// radii, cut back to the blank where flat sides are allowed.
+void WritePetalRing(ProfileRing& ring, const RingSetting& setting, const DotPoint& front,
+                    const DotPoint& side, float blend, int32_t sectionA, int32_t sectionB) {
+    const RingTables& t = *setting.tables;
+    // A design without height would give no finite texture row; it then takes the first.
+    ring.v = setting.hasHeight ? 1.0f - side.y / setting.textureHeight : 1.0f;
+    ring.flatSides = setting.flatSides;
+    ring.xa = t.sectionX[sectionA].data();
+    ring.za = t.sectionZ[sectionA].data();
+    ring.xb = t.sectionX[sectionB].data();
+    ring.zb = t.sectionZ[sectionB].data();
+    // The outline is held in units in which 100 stands for the profile radius.
+    ring.frontScale = front.x / 100.0f;
+    ring.sideScale = side.x / 100.0f;
+    ring.top = front.y;
+    ring.rise = front.y - side.y;
+    ring.blend = blend;
+    ring.blends = sectionA != sectionB;
+#if defined(__x86_64__)
+    if (setting.wide) return WritePetalRingWide(ring);
+#endif
+    WritePetalRingLanes<FourLanes>(ring);
+}
+
+// A polygon ring: the side and front radii turned by each position's angle, always cut back to
+// the blank.
+void WritePolygonRing(ProfileRing& ring, const RingSetting& setting, const DotPoint& front,
+                      const DotPoint& side) {
+    const RingTables& t = *setting.tables;
+    ring.v = ModelHeight != 0.0f ? 1.0f - (side.y - setting.bottom) / ModelHeight : 1.0f;
+    ring.flatSides = true;
+    ring.cosTheta = t.cosTheta.data();
+    ring.sinTheta = t.sinTheta.data();
+    ring.absX = t.absX.data();
+    ring.absZ = t.absZ.data();
+    ring.sideRadius = side.x;
+    ring.frontRadius = front.x;
+    ring.absSide = std::fabs(side.x);
+    ring.absFront = std::fabs(front.x);
+    ring.top = side.y;
+    ring.rise = side.y - front.y;
+#if defined(__x86_64__)
+    if (setting.wide) return WritePolygonRingWide(ring);
+#endif
+    WritePolygonRingLanes<FourLanes>(ring);
+}
+
+}  // namespace
+
 void WriteProfileRing(int32_t block, int32_t row, int32_t base, int32_t count, float blend,
                       int32_t sectionA, int32_t sectionB) {
     if (TopViewMode != TopViewPetal && TopViewMode != TopViewPolygon) return;
     const DotPoint& front = OutlinePoints[row][block][OutlineFrontRight];
     const DotPoint& side = OutlinePoints[row][block][OutlineSideRight];
-    const float rf = front.x, yf = front.y, rs = side.x, ys = side.y;
     const RingSetting& setting = SettingFor(count);
-    const RingTables& t = *setting.tables;
     // Only the fields of the ring's kind are set: clearing the whole record for every ring
     // cost more than writing some of its vertices.
     ProfileRing ring;
     ring.out = MeshVertices + base;
     ring.n = count + 1;
-    ring.u = t.u.data();
-    ring.share = t.heightShare.data();
+    ring.u = setting.tables->u.data();
+    ring.share = setting.tables->heightShare.data();
     ring.limit = setting.limit;
-
-    if (TopViewMode == TopViewPetal) {
-        // A design without height would give no finite texture row; it then takes the first.
-        ring.v = setting.hasHeight ? 1.0f - ys / setting.textureHeight : 1.0f;
-        ring.flatSides = setting.flatSides;
-        ring.xa = t.sectionX[sectionA].data();
-        ring.za = t.sectionZ[sectionA].data();
-        ring.xb = t.sectionX[sectionB].data();
-        ring.zb = t.sectionZ[sectionB].data();
-        // The outline is held in units in which 100 stands for the profile radius.
-        ring.frontScale = rf / 100.0f;
-        ring.sideScale = rs / 100.0f;
-        ring.top = yf;
-        ring.rise = yf - ys;
-        ring.blend = blend;
-        ring.blends = sectionA != sectionB;
-#if defined(__x86_64__)
-        if (setting.wide) return WritePetalRingWide(ring);
-#endif
-        WritePetalRingLanes<FourLanes>(ring);
-    } else {
-        ring.v = ModelHeight != 0.0f ? 1.0f - (ys - setting.bottom) / ModelHeight : 1.0f;
-        ring.flatSides = true;
-        ring.cosTheta = t.cosTheta.data();
-        ring.sinTheta = t.sinTheta.data();
-        ring.absX = t.absX.data();
-        ring.absZ = t.absZ.data();
-        ring.sideRadius = rs;
-        ring.frontRadius = rf;
-        ring.absSide = std::fabs(rs);
-        ring.absFront = std::fabs(rf);
-        ring.top = ys;
-        ring.rise = ys - yf;
-#if defined(__x86_64__)
-        if (setting.wide) return WritePolygonRingWide(ring);
-#endif
-        WritePolygonRingLanes<FourLanes>(ring);
-    }
+    if (TopViewMode == TopViewPetal)
+        WritePetalRing(ring, setting, front, side, blend, sectionA, sectionB);
+    else
+        WritePolygonRing(ring, setting, front, side);
 }
 
 void WriteBottomCap(int32_t ring, int32_t axis, int32_t count) {
@@ -405,24 +440,81 @@ void WriteClosingStrip(int32_t first, int32_t last, int32_t count) {
     }
 }
 
+namespace {
+
+// Makes ModelMesh with its texture on the first build; sizes it afresh on every later one.
+void PrepareModelMesh() {
+    if (MeshCreated == 1) {
+        dxReallocateMesh(ModelMesh, MeshVertexCount, MeshIndexCount,
+                         VertexFormatPositionNormalDiffuseUv);
+        return;
+    }
+    ModelMesh = dxCreateMesh(PreviewScreen, MeshVertexCount, MeshIndexCount,
+                             VertexFormatPositionNormalDiffuseUv);
+    ForgetMeshTriangles();
+    dxLoadObjectTexture(ModelMesh, 0, GetProgramFilesPath() + DefaultTextureFile, 0);
+    dxAddChildObject(ModelFrame, ModelMesh);
+    MeshCreated = 1;
+}
+
+// The rings of block b of a ring size r, and, when writeIndices, the strips between them. Below
+// the first block and above the last of a design without centre hole, a ring on the axis closes
+// the model with a cap.
+void WriteBlockRings(int32_t b, int32_t r, bool writeIndices) {
+    const int32_t blocks = UsedBlocks(), s = UsedRows(b);
+    const bool hole = CenterHole != 0, last = b == blocks - 1;
+    // The block's profile rows lie a table row apart; asking for them all now keeps every ring
+    // from waiting for its own.
+    for (int32_t row = 0; row <= s; ++row) __builtin_prefetch(&OutlinePoints[row][b][0]);
+    if (b == 0 && !hole) {
+        WriteAxisRing(RingBaseVertex, OutlinePoints[0][0][OutlineSideRight].y, r);
+        RingBaseVertex += r;
+    }
+    // A block whose next block has another cross-section changes shape row by row into the
+    // next one's, so the two meet without a step.
+    int32_t a = SectionOf(b), sectionB = a;
+    bool blends = false;
+    if (!last && DesignBlocks[b + 1].crossSectionType != DesignBlocks[b].crossSectionType) {
+        sectionB = SectionOf(b + 1);
+        blends = s > 0;
+    }
+    auto blendOf = [&](int32_t row) { return blends ? float(row) / float(s) : 0.0f; };
+
+    WriteProfileRing(b, 0, RingBaseVertex, r, blendOf(0), a, sectionB);
+    RingBaseVertex += r + 1;
+    if (b == 0 && !hole && writeIndices)
+        WriteBottomCap(RingBaseVertex - r - 1, RingBaseVertex - 2 * r - 1, r);
+    for (int32_t row = 1; row <= s; ++row) {
+        WriteProfileRing(b, row, RingBaseVertex, r, blendOf(row), a, sectionB);
+        RingBaseVertex += r + 1;
+        if (writeIndices) WriteRingStrip(RingBaseVertex - r - 1, RingBaseVertex - 2 * r - 2, r);
+    }
+    if (last && !hole) {
+        WriteAxisRing(RingBaseVertex, OutlinePoints[s][b][OutlineSideRight].y, r);
+        if (writeIndices) WriteTopCap(RingBaseVertex, RingBaseVertex - r - 1, r);
+    }
+}
+
+// Where and how the 3D View shows ModelMesh: 25 units below its frame's origin, turned by the
+// model's spin, lit and smoothly shaded.
+void PlaceModelMesh() {
+    dxPositionObject(ModelMesh, 0, -25, 0);
+    dxRotateObject(ModelMesh, 0, ModelSpinAngle, 0);
+    dxSetObjectShading(ModelMesh, ShadeSmooth);
+    dxEnableObjectLighting(ModelMesh, 1);
+    dxUseVertexColor(ModelMesh, 0);
+    dxSetObjectVisible(ModelMesh, 1);
+}
+
+}  // namespace
+
 void BuildModelMesh() {
     MeshCounts counts = ComputeMeshCounts();
     int32_t r = counts.ringSize;
     VerticesPerRing = r;
     MeshVertexCount = counts.vertexCount;
     MeshIndexCount = counts.indexCount;
-
-    if (MeshCreated == 1) {
-        dxReallocateMesh(ModelMesh, MeshVertexCount, MeshIndexCount,
-                         VertexFormatPositionNormalDiffuseUv);
-    } else {
-        ModelMesh = dxCreateMesh(PreviewScreen, MeshVertexCount, MeshIndexCount,
-                                 VertexFormatPositionNormalDiffuseUv);
-        ForgetMeshTriangles();
-        dxLoadObjectTexture(ModelMesh, 0, GetProgramFilesPath() + DefaultTextureFile, 0);
-        dxAddChildObject(ModelFrame, ModelMesh);
-        MeshCreated = 1;
-    }
+    PrepareModelMesh();
 
     // The triangles depend only on the layout of the rings; when the mesh already holds those
     // of this layout (every drag step and most edits), they are neither written nor handed to
@@ -437,47 +529,12 @@ void BuildModelMesh() {
     ComputeDesignExtents();
     ModelHeight = float(DesignHeight - DesignMinHeight) * MillimetresPerPixel;
 
-    bool hole = CenterHole != 0;
-    int32_t blocks = UsedBlocks();
     ++BuildSerial;
     Building = true;
     if (MeshVertices && (MeshIndices || !writeIndices) && r > 0) {
-        for (int32_t b = 0; b < blocks; ++b) {
-            int32_t s = UsedRows(b);
-            bool last = b == blocks - 1;
-            // The block's profile rows lie a table row apart; asking for them all now keeps
-            // every ring from waiting for its own.
-            for (int32_t row = 0; row <= s; ++row) __builtin_prefetch(&OutlinePoints[row][b][0]);
-            if (b == 0 && !hole) {
-                WriteAxisRing(RingBaseVertex, OutlinePoints[0][0][OutlineSideRight].y, r);
-                RingBaseVertex += r;
-            }
-            // A block whose next block has another cross-section changes shape row by row
-            // into the next one's, so the two meet without a step.
-            int32_t a = SectionOf(b), sectionB = a;
-            bool blends = false;
-            if (!last && DesignBlocks[b + 1].crossSectionType != DesignBlocks[b].crossSectionType) {
-                sectionB = SectionOf(b + 1);
-                blends = s > 0;
-            }
-            auto blendOf = [&](int32_t row) { return blends ? float(row) / float(s) : 0.0f; };
-
-            WriteProfileRing(b, 0, RingBaseVertex, r, blendOf(0), a, sectionB);
-            RingBaseVertex += r + 1;
-            if (b == 0 && !hole && writeIndices)
-                WriteBottomCap(RingBaseVertex - r - 1, RingBaseVertex - 2 * r - 1, r);
-            for (int32_t row = 1; row <= s; ++row) {
-                WriteProfileRing(b, row, RingBaseVertex, r, blendOf(row), a, sectionB);
-                RingBaseVertex += r + 1;
-                if (writeIndices)
-                    WriteRingStrip(RingBaseVertex - r - 1, RingBaseVertex - 2 * r - 2, r);
-            }
-            if (last && !hole) {
-                WriteAxisRing(RingBaseVertex, OutlinePoints[s][b][OutlineSideRight].y, r);
-                if (writeIndices) WriteTopCap(RingBaseVertex, RingBaseVertex - r - 1, r);
-            }
-        }
-        if (hole && writeIndices) WriteClosingStrip(0, RingBaseVertex - r - 1, r);
+        const int32_t blocks = UsedBlocks();
+        for (int32_t b = 0; b < blocks; ++b) WriteBlockRings(b, r, writeIndices);
+        if (CenterHole != 0 && writeIndices) WriteClosingStrip(0, RingBaseVertex - r - 1, r);
     }
     Building = false;
 
@@ -489,11 +546,5 @@ void BuildModelMesh() {
     dxUnlockVertexBuffer(ModelMesh);
     MeshVertices = nullptr;
     MeshIndices = nullptr;
-
-    dxPositionObject(ModelMesh, 0, -25, 0);
-    dxRotateObject(ModelMesh, 0, ModelSpinAngle, 0);
-    dxSetObjectShading(ModelMesh, ShadeSmooth);
-    dxEnableObjectLighting(ModelMesh, 1);
-    dxUseVertexColor(ModelMesh, 0);
-    dxSetObjectVisible(ModelMesh, 1);
+    PlaceModelMesh();
 }

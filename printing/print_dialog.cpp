@@ -10,7 +10,7 @@ DialogRecord PrintDesignDialog;
 
 namespace {
 
-const ControlSpec PrintDesignControls[] = {
+const ControlLayout PrintDesignControls[] = {
     {PrintDesignerBox, ControlEdit, "", 86, 19, 192, 20},
     {302, ControlStatic, "Created by", 13, 23, 70, 20},
     {303, ControlStatic, "Design Name", 13, 52, 70, 20},

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "model/state.h"
+#include "platform/toolkit_test_seam.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
 #include "windows/menu_ids.h"

@@ -18,6 +18,7 @@
 #include "generation/generation.h"
 #include "model/state.h"
 #include "platform/toolkit_internal.h"
+#include "platform/toolkit_test_seam.h"
 #include "preview3d/preview3d.h"
 #include "printing/printing.h"
 #include "tests/support/test_folder.h"

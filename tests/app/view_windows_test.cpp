@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "model/state.h"
 #include "platform/toolkit.h"
+#include "platform/toolkit_test_seam.h"
 #include "tests/views/canvas_fixture.h"
 #include "windows/windows.h"
 

@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "model/design.h"
+#include "platform/toolkit_test_seam.h"
 #include "tests/editing/front_view_fixture.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "model/state.h"
 #include "platform/textfile.h"
 #include "platform/toolkit.h"
+#include "platform/toolkit_test_seam.h"
 #include "tests/support/test_folder.h"
 #include "windows/windows.h"
 

@@ -11,6 +11,7 @@
 #include "generation/generation.h"
 #include "model/state.h"
 #include "platform/toolkit.h"
+#include "platform/toolkit_test_seam.h"
 #include "tests/support/test_folder.h"
 
 namespace {

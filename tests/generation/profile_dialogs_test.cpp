@@ -10,6 +10,7 @@
 #include "generation/generation.h"
 #include "model/state.h"
 #include "platform/toolkit_internal.h"
+#include "platform/toolkit_test_seam.h"
 #include "tests/support/test_folder.h"
 #include "windows/windows.h"
 

@@ -12,6 +12,7 @@
 #include "model/cross_section.h"
 #include "model/state.h"
 #include "platform/toolkit.h"
+#include "platform/toolkit_test_seam.h"
 #include "tests/support/test_folder.h"
 
 namespace {

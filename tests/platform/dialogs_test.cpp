@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "platform/toolkit_internal.h"
+#include "platform/toolkit_test_seam.h"
 #include "tests/support/test_folder.h"
 
 namespace {

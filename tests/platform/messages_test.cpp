@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/toolkit_internal.h"
+#include "platform/toolkit_test_seam.h"
 #include "tests/support/ui_driver.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/toolkit.h"
+#include "platform/toolkit_test_seam.h"
 #include "preview3d/preview3d.h"
 #include "tests/support/test_folder.h"
 

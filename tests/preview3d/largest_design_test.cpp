@@ -13,6 +13,7 @@
 #include "model/state.h"
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
+#include "platform/toolkit_test_seam.h"
 #include "preview3d/preview3d.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"

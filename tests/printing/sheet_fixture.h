@@ -12,6 +12,7 @@
 #include "model/state.h"
 #include "platform/printdoc.h"
 #include "platform/toolkit.h"
+#include "platform/toolkit_test_seam.h"
 #include "printing/printing.h"
 #include "tests/support/test_folder.h"
 #include "views/views.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/toolkit_test_seam.h"
 #include "preview3d/preview3d.h"
 #include "tests/printing/sheet_fixture.h"
 

@@ -10,6 +10,7 @@
 #include "app/dialogs.h"
 #include "generation/generation.h"
 #include "platform/toolkit.h"
+#include "platform/toolkit_test_seam.h"
 #include "preview3d/preview3d.h"
 #include "printing/printing.h"
 

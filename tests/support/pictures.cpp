@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/engine3d.h"
+#include "platform/toolkit_test_seam.h"
 
 int Picture::CountDifferentFrom(uint32_t rgb) const {
     int count = 0;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/toolkit.h"
+#include "platform/toolkit_test_seam.h"
 
 namespace fs = std::filesystem;
 

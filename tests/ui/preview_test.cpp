@@ -22,6 +22,7 @@
 #include "platform/engine3d.h"
 #include "platform/engine3d_internal.h"
 #include "platform/toolkit_internal.h"
+#include "platform/toolkit_test_seam.h"
 #include "preview3d/preview3d.h"
 #include "tests/support/expect3d.h"
 #include "tests/support/pictures.h"

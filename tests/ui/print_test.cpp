@@ -18,6 +18,7 @@
 #include "model/state.h"
 #include "platform/printdoc.h"
 #include "platform/toolkit.h"
+#include "platform/toolkit_test_seam.h"
 #include "printing/printing.h"
 #include "tests/support/running_program.h"
 #include "tests/support/ui_driver.h"

@@ -17,6 +17,7 @@
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_internal.h"
+#include "platform/toolkit_test_seam.h"
 #include "tests/support/running_program.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"

@@ -10,6 +10,7 @@
 #include "model/design.h"
 #include "model/state.h"
 #include "platform/toolkit.h"
+#include "platform/toolkit_test_seam.h"
 
 inline bool IsGridOrWhite(uint32_t c) {
     return c == 0xFFFFFF || c == CurrentColor(SlotMajorGrid) || c == CurrentColor(SlotMinorGrid);

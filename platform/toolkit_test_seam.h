@@ -1,0 +1,78 @@
+// What only tests reach of the window toolkit: scripted answers in place of a person at message
+// boxes and requesters, what the last of them was asked, clicks and typing into dialogs and tool
+// bars, the menus, pixels and tool bars as built, a program folder of their own and a 3D screen
+// that cannot attach. Included by tests and by the toolkit itself, never by the program.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/toolkit.h"
+
+class QWidget;
+
+// ---- Windows and drawing ------------------------------------------------------------------------
+
+// The next OpenScreenWindow fails as if no 3D device could be attached.
+void SetScreenCreationFails(bool fails);
+// The colour (COLORREF) of a pixel of the backing image; 0 outside or when not open.
+uint32_t GetPixelColor(const WindowRecord& window, int x, int y);
+// Makes GetStartPath and GetProgramFilesPath return this folder (a trailing "/" is added when
+// missing).
+void SetStartPath(const std::string& folder);
+
+// ---- Menus and tool bars ------------------------------------------------------------------------
+
+// Captions of the window's menu bar, in order.
+std::vector<std::string> MenuBarCaptions(const WindowRecord& window);
+// The items of a popup, as (kind, id, caption) with their states.
+struct MenuItemInfo {
+    MenuItemKind kind;
+    int id;
+    std::string caption;
+    bool enabled;
+    bool checked;
+};
+std::vector<MenuItemInfo> MenuItems(MenuHandle menu);
+// The tool tip and the screen position of a tool-bar button.
+std::string ToolBarToolTip(const ToolBarRecord& toolBar, int index);
+Rect ToolBarButtonRect(const ToolBarRecord& toolBar, int index);
+// Clicks the index-th button as a user would.
+void ClickToolBarButton(ToolBarRecord& toolBar, int index);
+
+// ---- Dialogs ------------------------------------------------------------------------------------
+
+// A click on a control of a shown dialog, as a user would make it.
+void ClickControl(DialogRecord& dialog, int id);
+// Types text into an edit box of a shown dialog.
+void TypeIntoControl(DialogRecord& dialog, int id, const std::string& text);
+// Presses the dialog's close box.
+void PressDialogCloseBox(DialogRecord& dialog);
+// The widget of a shown dialog (nullptr while hidden), to reach its controls.
+QWidget* DialogWidget(const DialogRecord& dialog);
+
+// ---- Message boxes and requesters ---------------------------------------------------------------
+
+// Answers given in order to the next message boxes and requesters instead of a person.
+struct ScriptedAnswer {
+    int button = AnswerOk;  // message boxes
+    std::string path;       // file requesters ("" cancels)
+    int64_t color = -1;     // colour requests (-1 cancels)
+};
+void PushScriptedAnswer(const ScriptedAnswer& answer);
+void ClearScriptedAnswers();
+int ScriptedAnswersLeft();
+// What the last message box said.
+struct ShownBox {
+    std::string text, caption;
+    int flags = 0;
+    bool hadOwner = false;
+};
+ShownBox LastMessageBox();
+// The arguments of the last file request.
+struct ShownFileRequest {
+    FileRequestKind kind = RequestOpen;
+    std::string title, filter, defaultExtension, initialFolder, proposedName;
+};
+ShownFileRequest LastFileRequest();
