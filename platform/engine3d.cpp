@@ -196,6 +196,12 @@ void dxEndScene(WindowRecord& screen) {
     if (SceneDevice == device) SceneDevice = nullptr;
 }
 
+namespace {
+bool WaitForRefresh = true;
+}  // namespace
+
+void SetRefreshWait(bool wait) { WaitForRefresh = wait; }
+
 void dxRender(WindowRecord& screen) {
     ScreenWindow* device = DeviceOf(screen);
     if (!device) return;
@@ -226,6 +232,7 @@ void dxRender(WindowRecord& screen) {
 
     // Without vertical synchronisation presenting returns at once: wait for the next tick so the
     // loop runs at the refresh rate and an unchanged picture costs no processor time.
+    if (!WaitForRefresh) return;
     auto now = std::chrono::steady_clock::now();
     if (device->nextTick < now - RefreshPeriod) device->nextTick = now;
     device->nextTick += RefreshPeriod;

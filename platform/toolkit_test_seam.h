@@ -14,6 +14,9 @@ class QWidget;
 
 // ---- Windows and drawing ------------------------------------------------------------------------
 
+// Whether presenting a frame waits for the next refresh (on by default); the soak turns it off to
+// make its thousands of actions as fast as the program can.
+void SetRefreshWait(bool wait);
 // The next OpenScreenWindow fails as if no 3D device could be attached.
 void SetScreenCreationFails(bool fails);
 // The colour (COLORREF) of a pixel of the backing image; 0 outside or when not open.

@@ -535,6 +535,8 @@ int main(int argc, char** argv) {
     ResetProgramState();
     // The program's own random designs follow the soak's seed, so a seed replays them too.
     SeedRandom(Seed);
+    // Frames are drawn as the program draws them, but no pass waits for the next refresh.
+    SetRefreshWait(false);
     if (!StartUp()) {
         std::fprintf(stderr, "soak: the program could not start (no 3D screen)\n");
         return 2;
