@@ -64,11 +64,8 @@ void ReadDesignTrailerInto(TextFile& file, int32_t version, BlockRecord& block0,
                            int32_t& petals);
 // The version a design file's header line names (1 to 3), 0 for any other header.
 int32_t DesignFileVersion(const std::string& header);
-// Coordinates read from a file are kept within a million design units (over 12 km) of the
-// origin, so that the squares and differences the views and the mesh take of them stay finite.
-constexpr float CoordinateLimit = 1.0e6f;
-// Reads one dot coordinate, kept within CoordinateLimit of the origin; false at the end of the
-// file.
+// Reads one dot coordinate, kept within CoordinateLimit (model/design.h) of the origin; false at
+// the end of the file.
 bool ReadCoordinate(TextFile& file, float& value);
 
 // ---- Templates ----------------------------------------------------------------------------------

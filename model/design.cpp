@@ -129,14 +129,31 @@ void ScaleDesign(int32_t axis, int32_t mode, float factor) {
     }
     // Every dot must stay a finite number, whatever divisor brought the factor here.
     if (!std::isfinite(factor)) return;
-    for (int32_t b = 0; b < BlockCount && b < BlockSlots; ++b)
-        for (int32_t d = 0; d <= 4; ++d)
-            for (int32_t side = SideLeft; side <= SideRight; ++side)
-                for (int32_t view = ViewFront; view <= ViewSide; ++view) {
-                    DotPoint& p = DesignBlocks[b].dots[d][side][view];
-                    if (axis == 0 || axis == 2) p.x *= factor;
-                    if (axis == 1 || axis == 2) p.y *= factor;
-                }
+    const bool widths = axis == 0 || axis == 2, heights = axis == 1 || axis == 2;
+    const int32_t blocks = std::clamp(BlockCount, 0, BlockSlots);
+    // Grow after grow would otherwise take the design past any screen or number range; a grow
+    // that would carry a dot past the limit is not made (a shrink always is).
+    auto tooFar = [factor](float v) {
+        float scaled = std::fabs(v * factor);
+        return scaled > CoordinateLimit && scaled > std::fabs(v);
+    };
+    auto eachDot = [blocks](auto&& visit) {
+        for (int32_t b = 0; b < blocks; ++b)
+            for (int32_t d = 0; d <= 4; ++d)
+                for (int32_t side = SideLeft; side <= SideRight; ++side)
+                    for (int32_t view = ViewFront; view <= ViewSide; ++view)
+                        if (!visit(DesignBlocks[b].dots[d][side][view])) return false;
+        return true;
+    };
+    if (!eachDot([&](const DotPoint& p) {
+            return !(widths && tooFar(p.x)) && !(heights && tooFar(p.y));
+        }))
+        return;
+    eachDot([&](DotPoint& p) {
+        if (widths) p.x *= factor;
+        if (heights) p.y *= factor;
+        return true;
+    });
 }
 
 float WoodFitFactor(int32_t axis, FitPrecision precision) {

@@ -52,9 +52,15 @@ void CopyCrossSectionPart(BlockRecord& to, const BlockRecord& from);
 
 // ---- Whole-design scaling -----------------------------------------------------------------------
 
+// Dots stay within a million design units (over 300 metres) of the origin: what the readers keep
+// a coordinate to, and what a grow may not take a dot past, so that the screen positions, squares
+// and differences the views and the mesh take of them stay within their number ranges.
+constexpr float CoordinateLimit = 1.0e6f;
+
 // Multiplies (mode other than -1) or divides (mode -1) the widths (axis 0), heights (1) or both
 // (2) of every profile dot by factor; no repaint, no snapshot. A factor that is zero when dividing
-// or not a finite number leaves the design as it is.
+// or not a finite number, or one that would take a dot further than CoordinateLimit from the
+// origin than it is, leaves the design as it is.
 void ScaleDesign(int32_t axis, int32_t mode, float factor);
 
 // How the metric branch of a fit to the wood computes: the painter and the menu's toggle in

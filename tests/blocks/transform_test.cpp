@@ -2,6 +2,8 @@
 // copies, and no change for a factor that cannot be used.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "blocks/blocks.h"
@@ -64,4 +66,41 @@ TEST(ScaleDesign, GrowThenShrinkRestoresAndOtherBlocksStay) {
                     before.dots[d][SideRight][ViewSide].y, 1e-4);
     }
     EXPECT_FLOAT_EQ(DesignBlocks[2].dots[1][SideRight][ViewFront].x, 5.0f);
+}
+
+// Grow after grow used to go on until the screen positions of the dots left the int range (and
+// later until the dots were infinite); the design now stops short of CoordinateLimit.
+TEST(ScaleDesign, GrowStopsShortOfTheCoordinateLimitAndShrinkStillWorks) {
+    FillDesign();
+    for (int i = 0; i < 500; ++i) ScaleDesign(2, 1, 1.5f);
+    float largest = 0.0f;
+    for (int b = 0; b < 2; ++b)
+        for (int d = 0; d <= 4; ++d)
+            for (int side = 0; side < 2; ++side)
+                for (int view = 0; view < 2; ++view) {
+                    const DotPoint& p = DesignBlocks[b].dots[d][side][view];
+                    largest = std::max({largest, std::fabs(p.x), std::fabs(p.y)});
+                }
+    EXPECT_LE(largest, CoordinateLimit);
+    EXPECT_GT(largest, CoordinateLimit / 1.5f);  // it did grow up to the last step that fits
+    // The refused grow left the copies in step: the design still shrinks back as a whole.
+    BlockRecord grown = DesignBlocks[1];
+    ScaleDesign(2, 1, 1.5f);
+    EXPECT_FLOAT_EQ(DesignBlocks[1].dots[3][SideRight][ViewFront].x,
+                    grown.dots[3][SideRight][ViewFront].x);
+    ScaleDesign(2, -1, 1.5f);
+    EXPECT_FLOAT_EQ(DesignBlocks[1].dots[3][SideLeft][ViewSide].y,
+                    grown.dots[3][SideLeft][ViewSide].y / 1.5f);
+
+    // Widths alone are held by the widths: a tall design still grows in width.
+    FillDesign();
+    DesignBlocks[0].dots[2][SideRight][ViewFront].y = -0.9f * CoordinateLimit;
+    ScaleDesign(0, 1, 2.0f);
+    EXPECT_FLOAT_EQ(DesignBlocks[1].dots[3][SideRight][ViewFront].x, 142.0f);
+    ScaleDesign(1, 1, 2.0f);
+    EXPECT_FLOAT_EQ(DesignBlocks[1].dots[3][SideRight][ViewFront].y, -160.0f);
+    // A design read at the limit (say, twenty blocks of the largest feature) may still shrink.
+    DesignBlocks[0].dots[2][SideRight][ViewFront].y = -2.0f * CoordinateLimit;
+    ScaleDesign(1, -1, 1.5f);
+    EXPECT_FLOAT_EQ(DesignBlocks[1].dots[3][SideRight][ViewFront].y, -160.0f / 1.5f);
 }
