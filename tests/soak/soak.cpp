@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -69,6 +70,60 @@ void Note(const std::string& text) {
     for (const std::string& line : Log) std::fprintf(stderr, "  %s\n", line.c_str());
     std::fflush(stderr);
     std::_Exit(1);
+}
+
+// A sanitizer that stops the program, or a fatal signal, ends the run without reaching Fail: the
+// seed and the last actions are written all the same (with write, as a signal may come from
+// inside the allocator), after the sanitizer's own report.
+void WriteText(const char* text) {
+    size_t length = std::strlen(text);
+    while (length > 0) {
+        ssize_t written = write(STDERR_FILENO, text, length);
+        if (written <= 0) return;
+        text += written;
+        length -= size_t(written);
+    }
+}
+
+void ReportStop(const char* what) {
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "\nSOAK FINDING during action %lld: %s\nseed %u (replay: spindora_soak --seed "
+                  "%u --actions %lld)\nthe last actions:\n",
+                  (long long)ActionNumber, what, Seed, Seed, (long long)ActionNumber);
+    WriteText(line);
+    for (const std::string& entry : Log) {
+        WriteText("  ");
+        WriteText(entry.c_str());
+        WriteText("\n");
+    }
+}
+
+extern "C" void OnFatalSignal(int number) {
+    ReportStop(number == SIGABRT ? "the program aborted" : "the program crashed (fatal signal)");
+    std::signal(number, SIG_DFL);
+    std::raise(number);
+}
+
+void OnSanitizerStop() { ReportStop("a sanitizer stopped the program (its report is above)"); }
+
+}  // namespace
+
+// Declared by the sanitizer runtimes; a weak reference leaves plain builds without them.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
+namespace {
+
+void ReportStopsWithTheActions() {
+    // A sanitizer catches the faults itself (its handlers must stay) and calls back on its way
+    // out; an abort it leaves alone.
+    if (__sanitizer_set_death_callback) {
+        __sanitizer_set_death_callback(OnSanitizerStop);
+        std::signal(SIGABRT, OnFatalSignal);
+        return;
+    }
+    for (int number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        std::signal(number, OnFatalSignal);
 }
 
 // ---- The checks after every action --------------------------------------------------------------
@@ -527,6 +582,7 @@ int main(int argc, char** argv) {
     std::printf("soak: %lld actions, seed %u\n", actions, Seed);
     std::fflush(stdout);
     Rng.seed(Seed);
+    ReportStopsWithTheActions();
 
     StartToolkit(argc, argv);
     TestFolder folder;
