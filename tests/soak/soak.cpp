@@ -85,7 +85,15 @@ void WriteText(const char* text) {
     }
 }
 
+// Set once the actions are done: a stop after that (the leak check at exit) has no actions to
+// show, and the log may be gone by then.
+std::atomic<bool> ActionsDone{false};
+
 void ReportStop(const char* what) {
+    if (ActionsDone) {
+        WriteText("\nSOAK FINDING after the actions, as the program ended (the report is above)\n");
+        return;
+    }
     char line[160];
     std::snprintf(line, sizeof line,
                   "\nSOAK FINDING during action %lld: %s\nseed %u (replay: spindora_soak --seed "
@@ -595,6 +603,7 @@ int main(int argc, char** argv) {
     SetRefreshWait(false);
     if (!StartUp()) {
         std::fprintf(stderr, "soak: the program could not start (no 3D screen)\n");
+        ActionsDone = true;
         return 2;
     }
     for (int pass = 0; pass < 5; ++pass) RunOnePass();
@@ -616,6 +625,7 @@ int main(int argc, char** argv) {
         }
     }
     Finished = true;
+    ActionsDone = true;
     watchdog.join();
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
