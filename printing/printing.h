@@ -55,6 +55,9 @@ ScreenPlacement PreviewPlacement(int screenWidth, int screenHeight);
 
 // Sheets of more pages than this ask before they are made.
 constexpr int32_t PagesWithoutAsking = 100;
+// Full-size sheets of more pages than this are not made (a design that large prints fitted to
+// one page): their pages would take gigabytes before the preview showed the first.
+constexpr int32_t PagesAtMost = 1000;
 
 // ---- The sheet ----------------------------------------------------------------------------------
 

@@ -50,9 +50,18 @@ void PrintPicturePage() {
 }
 
 // A grown design can need millions of pages at full size: more than a hundred are made only
-// when the user says so.
+// when the user says so, more than a thousand not at all.
 bool ManyPagesWanted() {
     if (PrintState.pageCount <= PagesWithoutAsking) return true;
+    if (PrintState.pageCount > PagesAtMost) {
+        ShowMessageBox(nullptr,
+                       "At full size this sheet takes" + NumberToString(PrintState.pageCount) +
+                           " pages, more than the" + NumberToString(PagesAtMost) +
+                           " Spindora makes. Check \"Fit to 1 Page\" to print the design on one "
+                           "page.",
+                       "Print Design", BoxOk | BoxIconInformation);
+        return false;
+    }
     std::string question = "At full size this sheet takes" + NumberToString(PrintState.pageCount) +
                            " pages. Make them all? (\"Fit to 1 Page\" prints the design on one "
                            "page.)";

@@ -382,6 +382,23 @@ TEST_F(SheetTest, AVeryLargeSheetAsksFirst) {
     EXPECT_EQ(LastPrintDocument().pages.size(), 100u);
 }
 
+// A grown design once made every one of its millions of pages when the user said yes, and the
+// program ran out of memory; past a thousand it is told to fit the design to one page instead.
+TEST_F(SheetTest, AFullSizeSheetOfOverAThousandPagesIsNotMadeButFitsOnOne) {
+    SetBox(1000, 1000);
+    PushScriptedAnswer({AnswerOk, "", -1});  // the message box
+    Print(0, 1);
+    EXPECT_FALSE(Printed());
+    EXPECT_EQ(OpenPrintDocuments(), 0);
+    ShownBox box = LastMessageBox();
+    EXPECT_EQ(box.caption, "Print Design");
+    EXPECT_EQ(box.flags, BoxOk | BoxIconInformation);
+    EXPECT_NE(box.text.find("pages, more than the 1000 Spindora makes"), std::string::npos)
+        << box.text;
+    ClearScriptedAnswers();
+    EXPECT_EQ(Print(0, 1, 1).pages.size(), 1u);  // fitted to one page
+}
+
 TEST_F(SheetTest, ADocumentThatCannotStartIsReportedAndNothingIsShown) {
     SetBox(3, 5);
     SetPrintDocumentsFail(true);
