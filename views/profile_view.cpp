@@ -54,12 +54,24 @@ void LineToPoint(WindowRecord& window, float x, float y) {
 // A dashed vertical line drawn as a chain of 5-unit lines alternating between a colour and the
 // white background, upward from the current point to the heights k above the baseline; the first
 // dash is always drawn and the chain stops once the next dash would reach the end.
+// Only the dashes that can reach the canvas are drawn (the others are stepped over): the chain of
+// a tall design can be hundreds of thousands of dashes long, and drawing each off the canvas made
+// a repaint take seconds.
 void DashedUpward(WindowRecord& window, const ProfileGeometry& g, float x, uint32_t color,
                   float end) {
+    constexpr float Margin = 16.0f;  // wider than any pen
+    const float below = static_cast<float>(GetWindowHeight(window)) + Margin, above = -Margin;
     bool coloured = true;
+    float from = g.by;
     for (int32_t k = 5;; k += 5) {
-        SetPenColor(window, coloured ? color : White);
-        LineToPoint(window, x, g.by - ProfileViewZoomY * static_cast<float>(k));
+        float to = g.by - ProfileViewZoomY * static_cast<float>(k);
+        if (std::fmax(from, to) < above || std::fmin(from, to) > below) {
+            MoveToPoint(window, x, to);
+        } else {
+            SetPenColor(window, coloured ? color : White);
+            LineToPoint(window, x, to);
+        }
+        from = to;
         if (static_cast<float>(k + 5) >= end) break;
         coloured = !coloured;
     }

@@ -328,6 +328,21 @@ TEST_F(ProfileViewTest, CenterHoleDashesUpFromTheBottomPoint) {
         EXPECT_EQ(Pixel(x, OriginY - 8), 0xFFFFFFu) << side;
         EXPECT_EQ(Pixel(x, OriginY - 153), outline) << side;  // last dash: 150 to 155
     }
+    // A hole through a design far taller than the canvas, its bottom panned 100,000 pixels and
+    // more below: the dashes that reach the canvas keep their places in the chain, coloured from
+    // 0 to 5 units above the bottom, white from 5 to 10, and so on.
+    SetDotCopies(0, 4, 200, -400000);
+    for (int pan : {100000, 100005, 100010, 100015}) {
+        ProfileViewPanY = pan;
+        Paint();
+        for (int side : {1, -1})
+            for (int y = 40; y < 560; y += 37) {
+                int above = pan + OriginY - y;  // units above the bottom at zoom 1
+                uint32_t dash = (above / 5) % 2 == 0 ? outline : 0xFFFFFFu;
+                if (above % 5 == 0 || above % 5 == 4) continue;  // where two dashes meet
+                EXPECT_EQ(Pixel(OriginX + side * 100, y), dash) << side << " " << y << " " << pan;
+            }
+    }
 }
 
 // ---- Fit to the wood ----------------------------------------------------------------------------
