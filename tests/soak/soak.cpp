@@ -147,9 +147,17 @@ std::string Text(const DotPoint& p) {
     return text;
 }
 
+constexpr float DotReach = 1.0e7f;
+
 void CheckDesign() {
     if (BlockCount < 1 || BlockCount > 20)
         Fail("block count " + std::to_string(BlockCount) + " outside 1 to 20");
+    if (std::abs(int64_t(ProfileViewPanX)) > int64_t(DotReach) ||
+        std::abs(int64_t(ProfileViewPanY)) > int64_t(DotReach) || !(ProfileViewZoomX >= 0.2f) ||
+        !(ProfileViewZoomX <= 11.0f) || !(ProfileViewZoomY >= 0.2f) || !(ProfileViewZoomY <= 11.0f))
+        Fail("Front View out of reach: pan " + std::to_string(ProfileViewPanX) + "," +
+             std::to_string(ProfileViewPanY) + " zoom " + std::to_string(ProfileViewZoomX) + "," +
+             std::to_string(ProfileViewZoomY));
     for (int b = 0; b < BlockSlots; ++b)
         for (int d = 0; d < 7; ++d)
             for (int s = 0; s < 2; ++s)
@@ -158,6 +166,12 @@ void CheckDesign() {
                     if (!std::isfinite(p.x) || !std::isfinite(p.y))
                         Fail("dot not finite: block " + std::to_string(b) + " dot " +
                              std::to_string(d));
+                    // Far past any design the commands make (a grow stops at a million units),
+                    // and still well inside what the screen arithmetic takes at the largest zoom.
+                    if (b < BlockCount && d <= 4 && v < 2 &&
+                        (std::fabs(p.x) > DotReach || std::fabs(p.y) > DotReach))
+                        Fail("dot out of reach: block " + std::to_string(b) + " dot " +
+                             std::to_string(d) + " at " + Text(p));
                 }
     for (int b = 0; b < BlockCount; ++b)
         for (int d = 0; d <= 4; ++d) {
