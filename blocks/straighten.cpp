@@ -79,7 +79,16 @@ void StraightenSidesBetween(int32_t side, int32_t view, int32_t factor) {
     if (bottom.y == top.y) return;
     float f = static_cast<float>(factor);
     ForEveryDot(side, view, [&](DotPoint& p) {
-        p.x = (bottom.x + (p.y - bottom.y) * (bottom.x - top.x) / (bottom.y - top.y)) * f;
+        // A dot above the top square or below the bottom one takes that square's width: carried
+        // along the line instead, it went as far out as the ends were close in height (a nearly
+        // level design sent its middle dots hundreds of millions of units away).
+        float t = (p.y - bottom.y) / (top.y - bottom.y);
+        if (!(t >= 0.0f))
+            p.x = bottom.x * f;
+        else if (t > 1.0f)
+            p.x = top.x * f;
+        else
+            p.x = (bottom.x + (p.y - bottom.y) * (bottom.x - top.x) / (bottom.y - top.y)) * f;
     });
     EndColumnEdit(side, view, 0, BlockCount - 1);
 }

@@ -236,4 +236,13 @@ TEST(ColumnOperations, StraightenSides) {
     StraightenSidesBetweenInColumns();
     ExpectSameDesign(&flat, 1, "ends at one height");
     EXPECT_EQ(UndoIndex, 3) << "only the four of Level Dots";
+    // Ends a hair apart in height, the middle dots well above and below them: each takes the
+    // width of the nearer square instead of running out along the steep line between the two.
+    SetDotCopies(0, 4, 82.0f, flat.dots[0][SideRight][ViewFront].y - 0.001f);
+    SetDotCopies(0, 1, 60.0f, -30.0f);
+    SetDotCopies(0, 3, 70.0f, 30.0f);
+    StraightenSidesBetweenInColumns();
+    EXPECT_FLOAT_EQ(Dot(0, 1).x, 82.0f) << "above the top square";
+    EXPECT_FLOAT_EQ(Dot(0, 3).x, Dot(0, 0).x) << "below the bottom square";
+    EXPECT_TRUE(IsSoundDesign());
 }
