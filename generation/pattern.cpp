@@ -32,9 +32,14 @@ float Toward(float from, float to) { return from - RandomFloat(from - to); }
 // Where middle dot m sits in its block's height, as a share of it. A block less than a thousandth
 // of a design unit tall has no height to share: its dots are taken evenly spaced.
 float HeightShare(const BlockRecord& block, int32_t m) {
+    const float even = static_cast<float>(m) / 4.0f;
     float height = Dot(block, 4).y - Dot(block, 0).y;
-    if (std::fabs(height) < 0.001f) return static_cast<float>(m) / 4.0f;
-    return (Dot(block, m).y - Dot(block, 0).y) / height;
+    if (std::fabs(height) < 0.001f) return even;
+    // A middle dot more than the block's own height beyond either end leaves the block no
+    // height worth measuring by (a block a hair tall gave shares in the tens of thousands, and
+    // generated dots tens of millions of units away): it counts as a block without height.
+    float share = (Dot(block, m).y - Dot(block, 0).y) / height;
+    return share >= -1.0f && share <= 2.0f ? share : even;
 }
 
 void ShowCountWarning() {

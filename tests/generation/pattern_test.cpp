@@ -280,6 +280,26 @@ TEST_F(PatternTest, FlatRowsStayFinite) {
     }
 }
 
+TEST_F(PatternTest, AHairTallRowWithFarMiddleDotsSpacesThemEvenly) {
+    // Row 1 of the design is 0.01 tall with its middle dots 50 units above and below it: as
+    // shares of that height they reached thousands of block heights.
+    BlockRecord& hair = PatternRows[1][0];
+    const float far[3] = {5000.0f, -5000.0f, 0.5f};
+    SetBlock(hair, 120, -100.0f, -100.01f, far);
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SeedRandom(seed);
+        GenerateDesignFromPattern();
+        ExpectFiniteDesign();
+        ASSERT_EQ(BlockCount, Rows);
+        for (int m = 1; m <= 3; ++m)  // between the even share and the template's
+            EXPECT_TRUE(Within(Share(1, m), m / 4.0f, TemplateShares[m - 1])) << seed << " " << m;
+        // Randomize Block measures by the same shares: its dots stay near the block too.
+        RandomizeBlock(ViewSide, SideRight, 1, 1);
+        for (int m = 1; m <= 3; ++m)
+            EXPECT_LT(std::fabs(SideDot(1, m).y), 1000.0f) << seed << " " << m;
+    }
+}
+
 TEST_F(PatternTest, RandomizeBlockStaysWithinTheBlocksOwnRow) {
     PatternState = 2;
     // Block 1 was made from row 3: its new shape comes from row 3's widths.
