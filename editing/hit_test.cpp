@@ -93,7 +93,10 @@ void StretchBelow(int32_t block, float n, float o) {
     if (o == b) return;  // a block of no height has no proportions to keep
     for (int32_t d = 1; d <= 3; ++d) {
         float y = FrontRight(below, d).y;
-        SetDotCoordinate(below, d, AlongY, b + (y - b) * (n - b) / (o - b));
+        float even = b + (n - b) * static_cast<float>(d) / 4.0f;
+        SetDotCoordinate(
+            below, d, AlongY,
+            KeepsHeightShare((y - b) / (o - b)) ? b + (y - b) * (n - b) / (o - b) : even);
     }
 }
 
@@ -119,7 +122,10 @@ void RescaleOnBottomDotMove(int32_t block, float oldX, float oldY) {
     float r = (moved.x + 50.0f) / (oldX + 50.0f);
     for (int32_t d = 1; d <= 3; ++d) {
         DotPoint p = FrontRight(block, d);
-        SetDotCopies(block, d, std::fabs((p.x + 50.0f) * r - 50.0f), (p.y - t) * k + t);
+        // Shares measured from the top end.
+        bool keeps = oldY == t || KeepsHeightShare((p.y - t) / (oldY - t));
+        float y = keeps ? (p.y - t) * k + t : t + (moved.y - t) * static_cast<float>(4 - d) / 4.0f;
+        SetDotCopies(block, d, std::fabs((p.x + 50.0f) * r - 50.0f), y);
     }
 }
 
@@ -130,6 +136,8 @@ void RescaleOnTopDotMove(int32_t block, float oldX, float oldY) {
     float k = oldY == b ? 1.0f : (y4 - b) / (oldY - b);
     for (int32_t d = 1; d <= 3; ++d) {
         float y = FrontRight(block, d).y;
-        SetDotCoordinate(block, d, AlongY, (y - b) * k + b);
+        bool keeps = oldY == b || KeepsHeightShare((y - b) / (oldY - b));
+        SetDotCoordinate(block, d, AlongY,
+                         keeps ? (y - b) * k + b : b + (y4 - b) * static_cast<float>(d) / 4.0f);
     }
 }

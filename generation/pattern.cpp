@@ -35,11 +35,9 @@ float HeightShare(const BlockRecord& block, int32_t m) {
     const float even = static_cast<float>(m) / 4.0f;
     float height = Dot(block, 4).y - Dot(block, 0).y;
     if (std::fabs(height) < 0.001f) return even;
-    // A middle dot more than the block's own height beyond either end leaves the block no
-    // height worth measuring by (a block a hair tall gave shares in the tens of thousands, and
-    // generated dots tens of millions of units away): it counts as a block without height.
+    // A middle dot far beyond the block's ends counts as one of a block without height.
     float share = (Dot(block, m).y - Dot(block, 0).y) / height;
-    return share >= -1.0f && share <= 2.0f ? share : even;
+    return KeepsHeightShare(share) ? share : even;
 }
 
 void ShowCountWarning() {

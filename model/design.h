@@ -50,6 +50,15 @@ void CopyProfilePart(BlockRecord& to, const BlockRecord& from);
 // 0 to 6, both sides (not its crossSectionType).
 void CopyCrossSectionPart(BlockRecord& to, const BlockRecord& from);
 
+// ---- Middle dots of a stretched block -----------------------------------------------------------
+
+// Whether a middle dot standing at share s of its block's height (0 at the end measured from, 1 at
+// the other) keeps that share when the block is stretched. A dot more than the block's height
+// beyond either end leaves the block no height worth measuring by: a block a hair tall had shares
+// in the tens of thousands, and its stretched middle dots went millions of units away. Such a dot
+// is spaced evenly in the new height instead (middle dot m at m / 4 from the bottom).
+constexpr bool KeepsHeightShare(float s) { return s >= -1.0f && s <= 2.0f; }
+
 // ---- Whole-design scaling -----------------------------------------------------------------------
 
 // Dots stay within a million design units (over 300 metres) of the origin: what the readers keep

@@ -458,3 +458,55 @@ TEST_F(EditingTest, DoubleClickOnADotEntersItsNewLocation) {
     EXPECT_FALSE(none->answered);
     ExpectDesign(TestDesignDots, "no dot");
 }
+
+// A block a hair tall whose middle dots stand well beyond its ends had no height to keep shares
+// of: dragging its end sent the middle dots millions of units away. They are spaced evenly in the
+// new height instead, by each of the three stretch rules; a block with its middle dots inside
+// keeps its shares.
+TEST_F(EditingTest, StretchingAHairTallBlockSpacesItsFarMiddleDotsEvenly) {
+    struct Case {
+        const char* rule;
+        int blocks;
+        float hairBottom, hairTop;      // block 0's ends before, 0.01 apart
+        std::function<void()> stretch;  // moves one of its ends 80 units
+        float bottom, top;              // its ends afterwards
+    } cases[] = {
+        {"the block below a moved joint", 2, 0, -0.01f,
+         [] {
+             SetDotCopies(1, 0, 80, -80);
+             StretchBlockBelow(1, -0.01f);
+         },
+         0, -80},
+        {"a moved top end dot", 1, 0, -0.01f,
+         [] {
+             SetDotCopies(0, 4, 80, -80);
+             RescaleOnTopDotMove(0, 80, -0.01f);
+         },
+         0, -80},
+        {"a moved bottom end dot", 1, -0.01f, 0,
+         [] {
+             SetDotCopies(0, 0, 100, 80);
+             RescaleOnBottomDotMove(0, 100, -0.01f);
+         },
+         80, 0},
+    };
+    for (const Case& c : cases) {
+        FillTestDesign();  // block 0's middle dots at -20, -40 and -60
+        BlockCount = c.blocks;
+        SetDotCopies(0, 0, 100, c.hairBottom);
+        SetDotCopies(0, 4, 80, c.hairTop);
+        c.stretch();
+        for (int d = 1; d <= 3; ++d)
+            EXPECT_NEAR(FrontDot(0, d).y, c.bottom + (c.top - c.bottom) * float(d) / 4.0f, 1e-3)
+                << c.rule << " " << d;
+    }
+    // Middle dots inside a short block keep their shares.
+    FillTestDesign();
+    SetDotCopies(0, 1, 120, -1);
+    SetDotCopies(0, 2, 130, -2);
+    SetDotCopies(0, 3, 120, -7);
+    SetDotCopies(0, 4, 80, -80);
+    RescaleOnTopDotMove(0, 80, -8);
+    EXPECT_FLOAT_EQ(FrontDot(0, 1).y, -10.0f);
+    EXPECT_FLOAT_EQ(FrontDot(0, 3).y, -70.0f);
+}
