@@ -125,7 +125,9 @@ void RescaleOnBottomDotMove(int32_t block, float oldX, float oldY) {
         // Shares measured from the top end.
         bool keeps = oldY == t || KeepsHeightShare((p.y - t) / (oldY - t));
         float y = keeps ? (p.y - t) * k + t : t + (moved.y - t) * static_cast<float>(4 - d) / 4.0f;
-        SetDotCopies(block, d, std::fabs((p.x + 50.0f) * r - 50.0f), y);
+        // Drag after drag multiplies the widths: past the coordinate limit a width stays.
+        float x = std::fabs((p.x + 50.0f) * r - 50.0f);
+        SetDotCopies(block, d, x <= CoordinateLimit ? x : p.x, y);
     }
 }
 

@@ -509,4 +509,13 @@ TEST_F(EditingTest, StretchingAHairTallBlockSpacesItsFarMiddleDotsEvenly) {
     RescaleOnTopDotMove(0, 80, -8);
     EXPECT_FLOAT_EQ(FrontDot(0, 1).y, -10.0f);
     EXPECT_FLOAT_EQ(FrontDot(0, 3).y, -70.0f);
+
+    // Widths scale with the bottom dot, drag after drag, but never past the coordinate limit:
+    // a bottom dot by the axis pulled far out kept multiplying wide middle dots by hundreds.
+    FillTestDesign();
+    SetDotCopies(0, 2, 500000, -40);
+    SetDotCopies(0, 0, 48000, 0);
+    RescaleOnBottomDotMove(0, 1, 0);
+    EXPECT_FLOAT_EQ(FrontDot(0, 2).x, 500000.0f) << "stays";
+    EXPECT_FLOAT_EQ(FrontDot(0, 1).x, (120 + 50) * (48050 / 51.0f) - 50) << "scales";
 }
