@@ -7,6 +7,7 @@
 //
 // Usage: spindora_soak [--actions N] [--seed S] [--print]
 // Without --seed the clock gives one, printed; --print lists every action as it is made.
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -119,6 +120,7 @@ void OnSanitizerStop() { ReportStop("a sanitizer stopped the program (its report
 
 // Declared by the sanitizer runtimes; a weak reference leaves plain builds without them.
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace {
 
@@ -577,6 +579,17 @@ void OneAction() {
     RunOnePass();
 }
 
+// The heap the program holds now: what the allocator has handed out and not had back (the
+// sanitizer's count, or the C library's for the main arena, where the program's own work runs).
+// Unlike the resident size it falls again when a large design or a print is gone, so its least
+// value over a stretch of actions shows what stays behind.
+long HeapInUseKilobytes() {
+    if (__sanitizer_get_current_allocated_bytes)
+        return long(__sanitizer_get_current_allocated_bytes() / 1024);
+    struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
+}
+
 long ResidentKilobytes() {
     long pages = 0, resident = 0;
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {
@@ -626,16 +639,26 @@ int main(int argc, char** argv) {
     std::thread watchdog(Watch);
     auto start = std::chrono::steady_clock::now();
     long residentAt10000 = 0;
+    // The least heap in use over each thousand actions, and that of actions 9,001 to 10,000.
+    long leastHeap = -1, leastHeapAt10000 = -1;
     for (ActionNumber = 1; ActionNumber <= actions; ++ActionNumber) {
         WatchedAction = ActionNumber;
         OneAction();
         CheckDesign();
         if (ActionNumber % 50 == 0) CheckAnswers();
-        if (ActionNumber == 10000) residentAt10000 = ResidentKilobytes();
-        if (ActionNumber % 1000 == 0) {
-            std::printf("soak: %lld actions, %ld KB resident\n", (long long)ActionNumber,
-                        ResidentKilobytes());
+        long heap = HeapInUseKilobytes();
+        if (leastHeap < 0 || heap < leastHeap) leastHeap = heap;
+        if (ActionNumber == 10000) {
+            residentAt10000 = ResidentKilobytes();
+            leastHeapAt10000 = leastHeap;
+        }
+        if (ActionNumber % 1000 == 0 || ActionNumber == actions) {
+            std::printf(
+                "soak: %lld actions, %ld KB resident, %ld KB heap in use (least of the "
+                "last thousand actions %ld KB)\n",
+                (long long)ActionNumber, ResidentKilobytes(), heap, leastHeap);
             std::fflush(stdout);
+            if (ActionNumber != actions) leastHeap = -1;
         }
     }
     Finished = true;
@@ -648,8 +671,10 @@ int main(int argc, char** argv) {
     std::printf("soak: %lld actions in %.1f s without a finding; peak memory %ld KB", actions,
                 seconds, usage.ru_maxrss);
     if (residentAt10000 > 0)
-        std::printf(", resident %ld KB at action 10000 and %ld KB at the end", residentAt10000,
-                    ResidentKilobytes());
+        std::printf(
+            ", resident %ld KB at action 10000 and %ld KB at the end; least heap in use "
+            "%ld KB over actions 9001 to 10000 and %ld KB over the last thousand",
+            residentAt10000, ResidentKilobytes(), leastHeapAt10000, leastHeap);
     std::printf("\n");
     std::fflush(stdout);
     CloseDialogsLeftOpen(Note);
