@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
+#include <QPixmapCache>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@ int ApplicationArgc = 1;
 char ApplicationName[] = "spindora";
 char* ApplicationArgv[] = {ApplicationName, nullptr};
 std::string StartPathOverride;
+constexpr int PixmapCacheKilobytes = 1024;
 }  // namespace
 
 bool DisplayIsSet() {
@@ -34,6 +36,11 @@ void StartToolkit(int, char**) {
     // The program takes no command line, so Qt never sees the real arguments.
     Application = std::make_unique<QApplication>(ApplicationArgc, ApplicationArgv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The style keeps a picture of each button it paints, under the button's palette; a dialog's
+    // coloured buttons get new palettes every time it is shown, so their old pictures are never
+    // asked for again. Kept to 1 MB, a screenful of controls, rather than Qt's 10 MB, they no
+    // longer pile up over a long session.
+    QPixmapCache::setCacheLimit(PixmapCacheKilobytes);
     InstallKeyboardFilter();
 }
 

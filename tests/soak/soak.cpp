@@ -7,7 +7,6 @@
 //
 // Usage: spindora_soak [--actions N] [--seed S] [--print]
 // Without --seed the clock gives one, printed; --print lists every action as it is made.
-#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -120,7 +119,6 @@ void OnSanitizerStop() { ReportStop("a sanitizer stopped the program (its report
 
 // Declared by the sanitizer runtimes; a weak reference leaves plain builds without them.
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
-extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace {
 
@@ -577,17 +575,6 @@ void OneAction() {
     AnswerModelessDialogs(Rng(), Note);
     CloseDialogsLeftOpen(Note);
     RunOnePass();
-}
-
-// The heap the program holds now: what the allocator has handed out and not had back (the
-// sanitizer's count, or the C library's for the main arena, where the program's own work runs).
-// Unlike the resident size it falls again when a large design or a print is gone, so its least
-// value over a stretch of actions shows what stays behind.
-long HeapInUseKilobytes() {
-    if (__sanitizer_get_current_allocated_bytes)
-        return long(__sanitizer_get_current_allocated_bytes() / 1024);
-    struct mallinfo2 info = mallinfo2();
-    return long((info.uordblks + info.hblkhd) / 1024);
 }
 
 long ResidentKilobytes() {

@@ -1,6 +1,8 @@
 // Synthetic input for tests.
 #include "tests/support/ui_driver.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -16,6 +18,16 @@
 
 #include "platform/engine3d_internal.h"
 #include "platform/toolkit_internal.h"
+
+// Declared by the sanitizer runtimes; a weak reference leaves plain builds without it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+
+long HeapInUseKilobytes() {
+    if (__sanitizer_get_current_allocated_bytes)
+        return long(__sanitizer_get_current_allocated_bytes() / 1024);
+    struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
+}
 
 namespace {
 QWidget* Target(WindowRecord& window) {

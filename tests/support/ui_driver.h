@@ -61,6 +61,11 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
 bool IsExposed(const WindowRecord& window);
 // Waits until it is.
 bool WaitUntilExposed(const WindowRecord& window, int timeoutMs = 10000);
+
+// The heap the program holds now: what the allocator has handed out and not had back (the
+// sanitizer's count, or the C library's for the main arena, where the program's own work runs).
+// Unlike the resident size it falls again when a large design or a print is gone.
+long HeapInUseKilobytes();
 // Answers the next pop-up menu from inside its own loop: `answer` runs as soon as the menu is
 // shown, and `answered()` tells afterwards whether it did. Destroying the record gives up on a
 // menu that never came, so that its answer cannot reach a later test's menu.

@@ -1,8 +1,10 @@
 // The dialogs in the running program, opened from the menu bar: Number of Blocks set to Exactly
 // 12 gives 12-block designs from then on, also from the N key; Set Colors redraws the Front View
-// in a picked outline colour at once, and the colour outlives the run in the settings file.
+// in a picked outline colour at once, and the colour outlives the run in the settings file; a
+// dialog of coloured buttons shown again and again leaves no memory behind.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <Qt>
 
 #include "app/app.h"
@@ -84,4 +86,25 @@ TEST_F(DialogProgramTest, SetColorsRedrawsTheOutlineAtOnceAndTheColourIsKeptAfte
     ASSERT_TRUE(StartUp());
     EXPECT_EQ(CurrentColor(SlotDesignOutline), green);
     EXPECT_GT(PixelsOfColor(green), 200);
+}
+
+// Each showing gives the dialog's coloured buttons palettes of their own, and the style keeps a
+// picture of every button it paints under its palette: without a bound those pictures piled up
+// for as long as the program ran (about 13 MB over the soak's 100,000 actions).
+TEST_F(DialogProgramTest, ShowingSetColorsAgainAndAgainLeavesNoMemoryBehind) {
+    auto showAndCancel = [] {
+        auto shown = WhenShown(ColorsDialog, [] {
+            QTest::qWait(20);  // painted, as a user would see it
+            ClickControl(ColorsDialog, ColorsCancelButton);
+        });
+        Pick(CmdSetColors);
+        ASSERT_TRUE(*shown);
+        ASSERT_FALSE(IsDialogShown(ColorsDialog));
+    };
+    auto heapInUse = [] { return HeapInUseKilobytes() / 1024.0; };
+    for (int i = 0; i < 10; ++i) showAndCancel();
+    double before = heapInUse();
+    for (int i = 0; i < 150; ++i) showAndCancel();
+    double grown = heapInUse() - before;
+    EXPECT_LT(grown, 3.0);
 }
