@@ -2,9 +2,11 @@
 // the whole side vertical or a straight taper, a block levelled flat; and the menu commands that
 // run each once per profile column.
 #include <algorithm>
+#include <cmath>
 
 #include "blocks/blocks.h"
 #include "files/files.h"
+#include "model/design.h"
 #include "model/state.h"
 
 namespace {
@@ -78,17 +80,18 @@ void StraightenSidesBetween(int32_t side, int32_t view, int32_t factor) {
     // Two ends at one height have no line between them; the column stays as it is.
     if (bottom.y == top.y) return;
     float f = static_cast<float>(factor);
+    // Ends less than a design unit apart in height make the line nearly level: a dot above the
+    // top square or below the bottom one, carried along it, went as far out as the ends were
+    // close (hundreds of millions of units). Such a dot, and one the line would take past the
+    // coordinate limit, takes the width of the square it lies beyond instead.
+    bool nearlyLevel = std::fabs(bottom.y - top.y) < 1.0f;
     ForEveryDot(side, view, [&](DotPoint& p) {
-        // A dot above the top square or below the bottom one takes that square's width: carried
-        // along the line instead, it went as far out as the ends were close in height (a nearly
-        // level design sent its middle dots hundreds of millions of units away).
+        float x = (bottom.x + (p.y - bottom.y) * (bottom.x - top.x) / (bottom.y - top.y)) * f;
         float t = (p.y - bottom.y) / (top.y - bottom.y);
-        if (!(t >= 0.0f))
-            p.x = bottom.x * f;
-        else if (t > 1.0f)
-            p.x = top.x * f;
-        else
-            p.x = (bottom.x + (p.y - bottom.y) * (bottom.x - top.x) / (bottom.y - top.y)) * f;
+        bool beyondEnds = !(t >= 0.0f && t <= 1.0f);
+        if (beyondEnds && (nearlyLevel || !(std::fabs(x) <= CoordinateLimit)))
+            x = (t > 1.0f ? top.x : bottom.x) * f;
+        p.x = x;
     });
     EndColumnEdit(side, view, 0, BlockCount - 1);
 }

@@ -1,7 +1,8 @@
 // Moving, copying, straightening and levelling on the dots: a block swapped up and back, a tall
 // block passing a short one, the refusals at the ends; copy and paste with heights relative to
 // the block's bottom, the neighbours following the pasted ends, an empty clipboard; the column
-// operations with one snapshot per column, the taper between the ends and ends at one height.
+// operations with one snapshot per column, the taper between the ends (dots beyond them carried
+// along its line, unless the ends are nearly level) and ends at one height.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -245,4 +246,42 @@ TEST(ColumnOperations, StraightenSides) {
     EXPECT_FLOAT_EQ(Dot(0, 1).x, 82.0f) << "above the top square";
     EXPECT_FLOAT_EQ(Dot(0, 3).x, Dot(0, 0).x) << "below the bottom square";
     EXPECT_TRUE(IsSoundDesign());
+}
+
+TEST(ColumnOperations, StraightenSidesBetweenCarriesDotsBeyondTheEndsAlongTheLine) {
+    // One block from (50, 0) up to (40, -80): the line x = 50 + (y - 0) (50 - 40) / (0 + 80).
+    // Middle dots beyond either end follow the line too, as long as the ends are a design unit
+    // or more apart in height and the line keeps them within the coordinate limit; otherwise
+    // they take the width of the square they lie beyond.
+    struct Case {
+        const char* what;
+        DotPoint top;        // the top end dot (dot 4); the bottom one stays at (50, 0)
+        float middleY[3];    // heights of dots 1, 2, 3
+        float expectedX[3];  // their widths afterwards
+    } cases[] = {
+        {"above the top square", {40, -80}, {-20, -100, -60}, {47.5f, 37.5f, 42.5f}},
+        {"below the bottom square", {40, -80}, {16, -40, -120}, {52, 45, 35}},
+        {"ends a unit apart", {40, -1}, {-2, 1, -0.5f}, {30, 60, 45}},
+        {"ends a hair apart", {40, -0.5f}, {-2, 1, -0.25f}, {40, 50, 45}},
+        // From 50 to 10^5 in a rise of 2: 100 units above the bottom the line is 5 million out.
+        {"past the coordinate limit", {1.0e5f, -2}, {-100, 100, -1}, {1.0e5f, 50, 50025}},
+    };
+    for (const Case& c : cases) {
+        TestFolder folder;
+        ResetProgramState();
+        BlockCount = 1;
+        DesignBlocks[0].profileSegments = 16;
+        DesignBlocks[0].profileDotCount = 5;
+        SetDotCopies(0, 0, 50, 0);
+        for (int d = 1; d <= 3; ++d) SetDotCopies(0, d, 70, c.middleY[d - 1]);
+        SetDotCopies(0, 4, c.top.x, c.top.y);
+        StraightenSidesBetweenInColumns();
+        EXPECT_FLOAT_EQ(Dot(0, 0).x, 50) << c.what;
+        EXPECT_FLOAT_EQ(Dot(0, 4).x, c.top.x) << c.what;
+        for (int d = 1; d <= 3; ++d) {
+            EXPECT_FLOAT_EQ(Dot(0, d).x, c.expectedX[d - 1]) << c.what << " dot " << d;
+            EXPECT_EQ(Dot(0, d).y, c.middleY[d - 1]) << c.what << ": heights stay";
+        }
+        EXPECT_TRUE(IsSoundDesign()) << c.what;
+    }
 }
