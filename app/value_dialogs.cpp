@@ -31,9 +31,9 @@ constexpr auto FeatureSizeControls =
     EnterValueControls(390, FeatureSizeBox, FeatureSizeOkButton, FeatureSizeCancelButton);
 
 const ControlLayout WoodSizeControls[] = {
-    {205, ControlStatic, "Enter Width in Inchs/cm:", 12, 14, 120, 20},
+    {205, ControlStatic, "Enter Width in inches/cm:", 12, 14, 120, 20},
     {WoodWidthBox, ControlEdit, "Edit1", 12, 35, 86, 20},
-    {207, ControlStatic, "Enter Length in inchs/cm:", 152, 14, 120, 20},
+    {207, ControlStatic, "Enter Length in inches/cm:", 152, 14, 120, 20},
     {WoodLengthBox, ControlEdit, "Edit1", 152, 35, 86, 20},
     {WoodSizeOkButton, ControlButton, "OK", 170, 70, 70, 20},
     {WoodSizeCancelButton, ControlButton, "Cancel", 250, 70, 70, 20},

@@ -231,6 +231,18 @@ TEST_F(ValueDialogTest, DrillSizeStoresSizesAboveZeroWithinTheLargestLength) {
     }
 }
 
+TEST_F(ValueDialogTest, WoodSizeLabelsNameTheUnitsSpelledRight) {
+    std::vector<std::string> labels;
+    auto ran = WhenShown(WoodSizeDialog, [&labels] {
+        labels = {GetControlText(WoodSizeDialog, 205), GetControlText(WoodSizeDialog, 207)};
+        ClickControl(WoodSizeDialog, WoodSizeCancelButton);
+    });
+    RunMenuCommand(CmdSetWoodSize);
+    ASSERT_TRUE(*ran);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Enter Width in inches/cm:",
+                                                "Enter Length in inches/cm:"}));
+}
+
 TEST_F(ValueDialogTest, DrillChoiceStartsAtNeitherEachTime) {
     auto chooseTopThenCancel = WhenShown(DrillSizeDialog, [] {
         EXPECT_TRUE(GetButtonState(DrillSizeDialog, DrillNeitherRadio));
