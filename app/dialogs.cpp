@@ -69,3 +69,8 @@ double ReadNumber(const DialogRecord& dialog, int id) {
 float LargestUserLength() {
     return MetricUnits ? LargestLengthInches * CentimetresPerInch : LargestLengthInches;
 }
+
+bool IsBuildingSize(double length, float (*designUnits)(float)) {
+    return length > 0 && length <= LargestUserLength() &&
+           designUnits(static_cast<float>(length)) >= 1.0f;
+}

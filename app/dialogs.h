@@ -44,6 +44,10 @@ double ReadNumber(const DialogRecord& dialog, int id);
 constexpr float LargestLengthInches = 1000.0f;
 // The same in the user's unit (inches, or centimetres with metric units on).
 float LargestUserLength();
+// Whether a length typed for a size that blocks are built from is taken: above 0, within the
+// largest length, and at least one design unit as the block commands round it (`designUnits`);
+// a size that rounds to nothing would build blocks whose dots all coincide.
+bool IsBuildingSize(double length, float (*designUnits)(float));
 
 // ---- Scale and Bead/Cove/Groove Size (modal) ----------------------------------------------------
 
@@ -56,7 +60,8 @@ int ScaleDialogProc();
 extern DialogRecord FeatureSizeDialog;
 extern const DialogLayout FeatureSizeLayout;
 constexpr int FeatureSizeBox = 391, FeatureSizeOkButton = 392, FeatureSizeCancelButton = 393;
-// Shows FeatureSize; OK stores a value above 0 and up to the largest length, else keeps the old.
+// Shows FeatureSize; OK stores a value that gives the inserted blocks a height, up to the largest
+// length, else keeps the old.
 int FeatureSizeDialogProc();
 
 // ---- Wood Size and Locate Bottom Center of Template (modal) -------------------------------------
@@ -92,8 +97,9 @@ extern const DialogLayout DrillSizeLayout;
 constexpr int DrillDiameterBox = 221, DrillDepthBox = 223, DrillSizeOkButton = 224,
               DrillSizeCancelButton = 225, DrillTopRadio = 226, DrillBottomRadio = 227,
               DrillNeitherRadio = 228;
-// Shows the drill's diameter and depth with "Neither" chosen; OK stores the sizes, closes, then
-// drills the top or the bottom as chosen.
+// Shows the drill's diameter and depth with "Neither" chosen; OK stores a diameter from 0 and a
+// depth that gives the hole's wall a height (each up to the largest length, else the old one
+// stays), closes, then drills the top or the bottom as chosen.
 int DrillSizeDialogProc();
 
 // ---- Wall Thickness (modeless) ------------------------------------------------------------------

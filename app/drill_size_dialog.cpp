@@ -30,16 +30,16 @@ void ShowDrillSize() {
     DrillChoice = 0;
 }
 
-// A hole needs a diameter and a depth above 0; beyond the largest length its size in design
-// units would leave the range the views draw in. Such a value keeps the old one.
-void StoreDrillLength(int box, float& length) {
-    double v = ReadNumber(DrillSizeDialog, box);
-    if (v > 0 && v <= LargestUserLength()) length = static_cast<float>(v);
-}
-
+// A diameter of 0 drills rings that reach the axis and a wall on it; a depth must give the wall
+// a height, or its dots would all lie on the drilled end. A negative diameter, a depth that rounds
+// to nothing and a size beyond the largest length (its design units would leave the range the
+// views draw in) keep the old value.
 void StoreDrillSize() {
-    StoreDrillLength(DrillDiameterBox, DrillDiameter);
-    StoreDrillLength(DrillDepthBox, DrillDepth);
+    double diameter = ReadNumber(DrillSizeDialog, DrillDiameterBox);
+    if (diameter >= 0 && diameter <= LargestUserLength())
+        DrillDiameter = static_cast<float>(diameter);
+    double depth = ReadNumber(DrillSizeDialog, DrillDepthBox);
+    if (IsBuildingSize(depth, DrillLevelOf)) DrillDepth = static_cast<float>(depth);
 }
 
 void ChooseDrill(int id) {

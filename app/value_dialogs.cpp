@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "app/dialogs.h"
+#include "blocks/blocks.h"
 #include "model/state.h"
 #include "model/units.h"
 #include "windows/windows.h"
@@ -70,11 +71,12 @@ void StoreScale() {
 
 void ShowFeatureSize() { ShowNumber(FeatureSizeDialog, FeatureSizeBox, FeatureSize); }
 
-// A size of 0 or less would insert blocks without height, and one beyond the largest length
-// would take the blocks' dots out of the range the views draw in: both keep the old size.
+// A size whose level spacing rounds to nothing would insert blocks without height, and one
+// beyond the largest length would take the blocks' dots out of the range the views draw in: both
+// keep the old size.
 void StoreFeatureSize() {
     double v = ReadNumber(FeatureSizeDialog, FeatureSizeBox);
-    if (v > 0 && v <= LargestUserLength()) FeatureSize = static_cast<float>(v);
+    if (IsBuildingSize(v, FeatureGapOf)) FeatureSize = static_cast<float>(v);
 }
 
 // ---- Wood Size ----------------------------------------------------------------------------------

@@ -21,6 +21,8 @@ int32_t SelectedBlockInUse();
 // The level spacing g of the blocks the inserts build, in design units: FeatureSize a quarter at a
 // time (whole units, halves to even), so an inserted block is 4g tall.
 float FeatureGap();
+// The same for a Bead/Cove/Groove/Block Size in the user's unit.
+float FeatureGapOf(float featureSize);
 
 // One profile column: a side and a view (Front or Side).
 struct ProfileColumn {
@@ -71,6 +73,9 @@ void DrillTop();
 void DrillBottom();
 // A ring of the drill's radius at each end, and the centre hole through.
 void DrillThrough();
+// The depth S of one of the four levels of a hole's wall, in design units, for a Drill Depth in
+// the user's unit (a quarter of it, whole units, halves to even).
+float DrillLevelOf(float depth);
 // A shallow log-curve dish about 10 units deep on top.
 void DishTop();
 // A shallow cubic-curve dish about 10 units deep at the bottom.

@@ -8,6 +8,12 @@
 #include "model/state.h"
 #include "model/units.h"
 
+float DrillLevelOf(float depth) {
+    int32_t s = RoundHalfEven(depth * static_cast<float>(PixelsPerInch) / 4.0f);
+    if (MetricUnits) s = RoundHalfEven(static_cast<double>(s) / 2.54);
+    return static_cast<float>(s);
+}
+
 namespace {
 
 // The hole's radius r and the depth S of one of its wall's four levels, in design units.
@@ -19,19 +25,15 @@ struct DrillSize {
 // limits and the metric conversion in double, as the sizes have always been worked out.
 DrillSize DrillSizeFor(float endX) {
     float ppi = static_cast<float>(PixelsPerInch);
-    int32_t s = RoundHalfEven(DrillDepth * ppi / 4.0f);
     int32_t r = RoundHalfEven(DrillDiameter * ppi / 2.0f);
     // While the design is fitted to the blank the hole stays inside 99 % of it.
     if ((FitToWoodWidth || AllowFlatSides) && static_cast<float>(r) > WoodWidth * ppi / 2.0f)
         r = RoundHalfEven(static_cast<double>(PixelsPerInch) *
                           (static_cast<double>(WoodWidth) * 0.99) / 2.0);
-    if (MetricUnits) {
-        s = RoundHalfEven(static_cast<double>(s) / 2.54);
-        r = RoundHalfEven(static_cast<double>(r) / 2.54);
-    }
+    if (MetricUnits) r = RoundHalfEven(static_cast<double>(r) / 2.54);
     // And inside 95 % of the end it is drilled into.
     if (static_cast<float>(r) > endX) r = RoundHalfEven(static_cast<double>(endX) * 0.95);
-    return {static_cast<float>(r), static_cast<float>(s)};
+    return {static_cast<float>(r), DrillLevelOf(DrillDepth)};
 }
 
 DotPoint ReferenceDot(int32_t block, int32_t dot) {

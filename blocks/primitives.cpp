@@ -33,12 +33,14 @@ int32_t SelectedBlockInUse() {
     return SelectedBlock;
 }
 
-float FeatureGap() {
+float FeatureGapOf(float featureSize) {
     float g =
-        static_cast<float>(RoundHalfEven(FeatureSize * static_cast<float>(PixelsPerInch) / 4.0f));
+        static_cast<float>(RoundHalfEven(featureSize * static_cast<float>(PixelsPerInch) / 4.0f));
     if (MetricUnits) g = static_cast<float>(RoundHalfEven(g / CentimetresPerInch));
     return g;
 }
+
+float FeatureGap() { return FeatureGapOf(FeatureSize); }
 
 namespace {
 
