@@ -55,6 +55,8 @@ void ScreenWindow::exposeEvent(QExposeEvent*) {
 
 void ScreenWindow::resizeEvent(QResizeEvent*) {
     forceDraw = true;
+    // The picture keeps its proportions in the window's new shape.
+    FollowWindowAspect(deviceId, width(), height());
     Message m;
     m.id = MsgSize;
     m.lParam = int32_t((uint32_t(width()) & 0xFFFF) | (uint32_t(height()) << 16));

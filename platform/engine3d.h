@@ -81,7 +81,8 @@ struct ObjectInfo3D {
 // ---- Cameras ------------------------------------------------------------------------------------
 
 // A camera at (0, 0, -5) looking at the origin, up +y, vertical field of view pi/4, near plane 1,
-// far plane 100, with the aspect ratio of the screen's back buffer (1 when the screen is not open).
+// far plane 100, with the aspect ratio of the screen's window (1 when the screen is not open),
+// which it keeps following when the window is resized; the back buffer's size plays no part.
 Camera3D dxCreateCamera(WindowRecord& screen);
 // Moves the eye; the viewing direction stays.
 void dxPositionCamera(Camera3D camera, float x, float y, float z);

@@ -75,6 +75,7 @@ struct Node {
 struct Camera {
     glm::vec3 eye{0, 0, -5}, direction{0, 0, 1}, up{0, 1, 0};
     float fovY = 0.7853982f, aspect = 1, nearPlane = 1, farPlane = 100;
+    int32_t device = 0;  // the screen whose window the aspect follows; 0 none
 };
 
 Node* FindNode(int32_t id);
@@ -89,6 +90,9 @@ int64_t SceneChanges();
 const QImage* FindTextureImage(const std::string& key);
 // Forgets the device buffers of every mesh on a device that goes away.
 void ForgetDeviceBuffers(int32_t device);
+// Gives the cameras made on a device the aspect of its window's new size (nothing for an empty
+// window).
+void FollowWindowAspect(int32_t device, int width, int height);
 
 // ---- The device: the 3D screen's window ---------------------------------------------------------
 

@@ -165,19 +165,29 @@ void ForgetDeviceBuffers(int32_t device) {
 Camera3D dxCreateCamera(WindowRecord& screen) {
     Camera camera;
     if (ScreenWindow* device = DeviceOf(screen)) {
-        int width = device->bufferWidth, height = device->bufferHeight;
-        if (width <= 0 || height <= 0) {
-            // No back buffer set yet: it has the size the screen was opened with.
-            QWidget* client = screen.impl->client;
-            width = client ? client->width() : device->PixelWidth();
-            height = client ? client->height() : device->PixelHeight();
-        }
+        // The window's own proportions, not the back buffer's: the buffer is scaled into the
+        // window when presented, so a square buffer in a wider window would stretch the
+        // picture sideways.
+        QWidget* client = screen.impl->client;
+        int width = client ? client->width() : device->PixelWidth();
+        int height = client ? client->height() : device->PixelHeight();
         if (width > 0 && height > 0) camera.aspect = float(width) / float(height);
+        camera.device = device->deviceId;
     }
     int32_t id = NextCameraId++;
     Cameras[id] = camera;
     NoteSceneChange();
     return {id};
+}
+
+void FollowWindowAspect(int32_t device, int width, int height) {
+    if (device == 0 || width <= 0 || height <= 0) return;
+    float aspect = float(width) / float(height);
+    for (auto& [id, camera] : Cameras)
+        if (camera.device == device && camera.aspect != aspect) {
+            camera.aspect = aspect;
+            NoteSceneChange();
+        }
 }
 
 void dxPositionCamera(Camera3D camera, float x, float y, float z) {

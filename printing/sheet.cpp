@@ -2,6 +2,7 @@
 // with its grid, outline, texts, notice and notes, the page with the picture of the 3D View, and
 // the preview window it is shown in.
 #include <cmath>
+#include <string>
 
 #include "model/design.h"
 #include "model/state.h"
@@ -36,17 +37,25 @@ void StartPage() {
     }
 }
 
-// The picture sits on a page of its own under the title, in a square of the chosen size.
+// The picture sits on a page of its own under the title, as large as a square of the chosen
+// size holds it with the 3D View's proportions kept: the 3D screen is wider than tall, and drawn
+// into the whole square its picture showed the model taller than it is.
 void PrintPicturePage() {
     PrintLayout& p = PrintState;
     dpNewPage(p.documentHandle, DocActualSize, p.orientation - 1, DocPaperLetter);
     dpFont(p.documentHandle, 0, 14, CurrentColor(SlotPrintText), PrintFontFace);
     dpText(p.documentHandle, p.pageWidth / 2, p.verticalMargin + 0.5f * p.lineHeight, 1,
            PrintTitle());
-    float h = p.pictureHalfSize;
+    const std::string file = GetStartPath() + PreviewBitmapFile;
+    float halfWidth = p.pictureHalfSize, halfHeight = p.pictureHalfSize;
+    ImageHandle picture = LoadImageFile(file, false);
+    if (picture.width > picture.height && picture.height > 0)
+        halfHeight *= float(picture.height) / float(picture.width);
+    if (picture.height > picture.width && picture.width > 0)
+        halfWidth *= float(picture.width) / float(picture.height);
     float top = p.verticalMargin + p.headerBand;
-    dpGraphic(p.documentHandle, p.pageWidth / 2 - h, top, p.pageWidth / 2 + h, top + 2 * h,
-              GetStartPath() + PreviewBitmapFile);
+    dpGraphic(p.documentHandle, p.pageWidth / 2 - halfWidth, top, p.pageWidth / 2 + halfWidth,
+              top + 2 * halfHeight, file);
 }
 
 // A grown design can need millions of pages at full size: more than a hundred are made only

@@ -1,6 +1,7 @@
 // The engine kit on a real OpenGL context (Xvfb and Mesa): clearing, the captured picture's
 // layout, which triangles face the viewer, fill modes, the fixed-function lighting model,
-// textures, and frames that are presented only when something changed.
+// textures, frames that are presented only when something changed, and a camera that keeps the
+// window's proportions.
 #include "platform/engine3d.h"
 
 #include <gtest/gtest.h>
@@ -386,3 +387,48 @@ TEST_F(EngineTest, FramesArePresentedOnlyWhenSomethingChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// The aspect a camera's projection draws with: its vertical scale over its horizontal one.
+float AspectOf(Camera3D camera) {
+    Matrix3D p = dxCameraProjection(camera);
+    return p.m[1][1] / p.m[0][0];
+}
+
+}  // namespace
+
+TEST_F(EngineTest, TheCameraKeepsTheWindowsProportionsWhateverTheBackBuffer) {
+    // A square back buffer presented into a wider window, as the program's layout makes it: a
+    // camera made now still draws a square as a square.
+    ResetScreen(Screen, 400, 400);
+    dxFreeCamera(camera);
+    camera = dxCreateCamera(Screen);
+    Object3D square = FacingSquare(0xFFFF0000);
+    dxEnableObjectLighting(square, 0);
+    struct Case {
+        const char* what;
+        int width, height;  // the window's
+    } cases[] = {
+        {"as created", ScreenWidth, ScreenHeight},
+        {"narrower", 200, ScreenHeight},
+        {"wider", ScreenWidth, 150},
+    };
+    for (const Case& c : cases) {
+        SetControlRect(Screen, 0, 45, c.width, c.height);
+        float aspect = float(c.width) / float(c.height);
+        ASSERT_TRUE(WaitUntil([&] {
+            return GetWindowWidth(Screen) == c.width && GetWindowHeight(Screen) == c.height &&
+                   std::fabs(AspectOf(camera) - aspect) < 1e-5f;
+        })) << c.what
+            << ": the camera follows the window";
+        Picture picture = Show();
+        ASSERT_EQ(picture.width, c.width) << c.what;
+        Rect shown = picture.BoundsDifferentFrom(Background);
+        // The square's half side 1, five units in front of the eye: on the screen 1 / 5 of the
+        // projection's vertical scale times half the window's height.
+        float side = float(c.height) * dxCameraProjection(camera).m[1][1] / 5;
+        EXPECT_NEAR(shown.height, side, 2) << c.what;
+        EXPECT_NEAR(shown.width, side, 2) << c.what << ": as wide as it is tall";
+    }
+}

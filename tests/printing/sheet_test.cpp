@@ -361,6 +361,34 @@ TEST_F(SheetTest, ThePicturePageShowsOnlyThisPrintsCapture) {
     EXPECT_EQ(Print(0).pages.size(), 1u);
 }
 
+TEST_F(SheetTest, ThePictureKeepsTheCapturesProportionsInItsSquare) {
+    // The picture fills the square's width or height, whichever it reaches first, stands at the
+    // square's top and is centred across the page.
+    struct Case {
+        int width, height;              // the capture's, in pixels
+        float drawnWidth, drawnHeight;  // inches, in a square of 6
+    } cases[] = {
+        {4, 4, 6, 6},
+        {929, 864, 6, 6 * 864.0f / 929},  // the 3D screen of a 1920 × 1080 display
+        {4, 8, 3, 6},
+    };
+    for (const Case& c : cases) {
+        SetBox(3, 5);
+        std::vector<uint8_t> pixels(size_t(BmpRowSize(c.width)) * size_t(c.height), 0x80);
+        ASSERT_TRUE(WriteBmpFile(folder.path + PreviewBitmapFile, c.width, c.height, pixels));
+        PreviewBitmapSaved = 1;
+        PrintState.pictureHalfSize = 3;
+        const PrintDocument& doc = Print(0);
+        ASSERT_EQ(doc.pages.size(), 2u);
+        ASSERT_EQ(doc.pages[1].operations.size(), 2u);
+        const PrintOperation& graphic = doc.pages[1].operations[1];
+        EXPECT_NEAR(graphic.x2 - graphic.x1, c.drawnWidth, 1e-4) << c.width << "x" << c.height;
+        EXPECT_NEAR(graphic.y2 - graphic.y1, c.drawnHeight, 1e-4) << c.width << "x" << c.height;
+        EXPECT_NEAR((graphic.x1 + graphic.x2) / 2, 4.25f, 1e-5) << c.width << "x" << c.height;
+        EXPECT_NEAR(graphic.y1, 1.25f, 1e-5) << c.width << "x" << c.height;
+    }
+}
+
 TEST_F(SheetTest, AVeryLargeSheetAsksFirst) {
     SetBox(100, 100);  // 14 columns of 12 rows
     PushScriptedAnswer({AnswerCancel, "", -1});

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QString>
+#include <algorithm>
 
 #include "platform/engine3d.h"
 #include "platform/toolkit_test_seam.h"
@@ -11,6 +12,21 @@ int Picture::CountDifferentFrom(uint32_t rgb) const {
     int count = 0;
     for (uint32_t pixel : pixels) count += pixel != rgb;
     return count;
+}
+
+Rect Picture::BoundsDifferentFrom(uint32_t rgb, int top, int bottom) const {
+    if (bottom < 0 || bottom >= height) bottom = height - 1;
+    int left = width, right = -1, first = height, last = -1;
+    for (int y = std::max(top, 0); y <= bottom; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (At(x, y) == rgb) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            first = std::min(first, y);
+            last = std::max(last, y);
+        }
+    if (right < 0) return {};
+    return {left, first, right - left + 1, last - first + 1};
 }
 
 uint32_t LittleEndianField(const std::string& bytes, size_t offset, int size) {

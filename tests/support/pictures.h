@@ -15,6 +15,9 @@ struct Picture {
     uint32_t At(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
     // Pixels of another colour than `rgb`.
     int CountDifferentFrom(uint32_t rgb) const;
+    // The smallest rectangle that holds every pixel of another colour than `rgb` in the rows
+    // `top` to `bottom` (the whole picture when not given); width and height 0 when none.
+    Rect BoundsDifferentFrom(uint32_t rgb, int top = 0, int bottom = -1) const;
 };
 
 // ---- Colours ------------------------------------------------------------------------------------

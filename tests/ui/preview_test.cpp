@@ -1,7 +1,8 @@
 // The 3D View of the whole program under Xvfb: the start view, the model lit and shown in the
-// captures (example pictures and "3dpreview.bmp" of the screen's client size), the tool-bar
-// buttons, dragging, the wheel and the space key on the 3D screen, and the Light Controls
-// changing the picture while the loop keeps rendering.
+// captures (example pictures and "3dpreview.bmp" of the screen's client size, in the screen's
+// proportions whatever the back buffer's), the tool-bar buttons, dragging, the wheel and the
+// space key on the 3D screen, and the Light Controls changing the picture while the loop keeps
+// rendering.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,12 +13,16 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <numbers>
 #include <numeric>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "model/design.h"
 #include "model/state.h"
 #include "platform/engine3d.h"
 #include "platform/engine3d_internal.h"
@@ -29,6 +34,7 @@
 #include "tests/support/running_program.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
+#include "views/views.h"
 #include "windows/windows.h"
 
 namespace {
@@ -125,6 +131,94 @@ TEST_F(PreviewProgramTest, CapturesShowTheModelAtTheScreensClientSize) {
         quiet = dxPresentedFrames(PreviewScreen) == frames ? quiet + 1 : 0;
     }
     EXPECT_EQ(quiet, 20);
+}
+
+// A one-block cylinder 80 design units in radius and 240 tall, round, built through the painters.
+void BuildOneBlockCylinder() {
+    FitToWoodWidth = FitToWoodLength = AllowFlatSides = 0;
+    BlockCount = 1;
+    TopViewMode = TopViewPetal;
+    PetalCount = 32;
+    CenterHole = 0;
+    DesignBlocks[0].profileSegments = 16;
+    DesignBlocks[0].profileDotCount = 5;
+    DesignBlocks[0].crossSectionSegments = 1;
+    DesignBlocks[0].crossSectionType = 0;
+    for (int d = 0; d <= 4; ++d) SetDotCopies(0, d, 80, -60.0f * float(d));
+    for (int j = 0; j <= 64; ++j) {
+        float a = 2 * 3.14159265f * float(j) / 64;
+        CrossSectionOutline[j].pairs[0][0] = 100 * std::cos(a);
+        CrossSectionOutline[j].pairs[0][1] = 100 * std::sin(a);
+    }
+    RepaintFrontAndSide();
+}
+
+// Where the cylinder's sides fall on a screen of width × height pixels, in pixels from the left,
+// seen from where the camera now stands through the projection the 3D View's camera is made
+// with: a vertical field of view of pi / 4 and the aspect of the 3D screen. The sides are those
+// of the ring of 64 vertices the mesh builder writes, 25.4 mm from the axis.
+std::pair<double, double> ProjectedSides(int width, int height) {
+    Matrix3D view = dxCameraView(PreviewCamera);
+    double scale = 1 / (std::tan(std::numbers::pi / 8) * double(width) / double(height));
+    double left = width, right = 0;
+    for (int j = 0; j < 64; ++j) {
+        double a = 2 * std::numbers::pi * j / 64;
+        double x = 80 * 0.3175 * std::cos(a), y = 0, z = 80 * 0.3175 * std::sin(a);
+        double cx = x * view.m[0][0] + y * view.m[1][0] + z * view.m[2][0] + view.m[3][0];
+        double cz = x * view.m[0][2] + y * view.m[1][2] + z * view.m[2][2] + view.m[3][2];
+        double px = (1 + scale * cx / cz) * width / 2;
+        left = std::min(left, px);
+        right = std::max(right, px);
+    }
+    return {left, right};
+}
+
+TEST_F(PreviewProgramTest, CapturesShowTheModelInTheProportionsOfTheScreen) {
+    BuildOneBlockCylinder();
+    ExampleShotCounter = 0;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"start view", [] {}},
+        {"Move Left", [] { ClickToolBarButton(PreviewToolBar, 8); }},
+        {"a screen of another shape with a square back buffer",
+         [] {
+             // Once the screen's own size message has set the back buffer to the window's size,
+             // it is made square again, as the layout of the two views makes it.
+             SetControlRect(PreviewScreen, 0, 45, 600, 380);
+             ASSERT_TRUE(RunPassesUntil([] {
+                 Matrix3D p = dxCameraProjection(PreviewCamera);
+                 return std::fabs(p.m[1][1] / p.m[0][0] - 600.0f / 380.0f) < 1e-4f;
+             })) << "the camera follows the screen's new shape";
+             ResetScreen(PreviewScreen, 700, 700);
+         }},
+    };
+    int shot = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        int width = GetWindowWidth(PreviewScreen), height = GetWindowHeight(PreviewScreen);
+        ASSERT_NE(width, height) << "a square screen would hide a stretch";
+        Matrix3D projection = dxCameraProjection(PreviewCamera);
+        EXPECT_NEAR(projection.m[1][1] / projection.m[0][0], double(width) / height, 1e-4);
+        auto [left, right] = ProjectedSides(width, height);
+        // The picture's middle row lies at the eye's height, so at every depth it crosses the
+        // cylinder's side where the ring lies.
+        SaveExampleBitmap();
+        SavePreviewBitmap();
+        char example[32];
+        std::snprintf(example, sizeof example, "undo/example_%02d.bmp", shot++);
+        for (const std::string& file : {std::string(example), std::string("3dpreview.bmp")}) {
+            Picture picture = ReadBmp(folder.Read(file));
+            ASSERT_EQ(picture.width, width) << file;
+            uint32_t background = RgbOfColorRef(CurrentColor(SlotPreviewBackground));
+            Rect shown = picture.BoundsDifferentFrom(background, height / 2, height / 2);
+            EXPECT_NEAR(shown.x, left, 2) << file;
+            EXPECT_NEAR(shown.x + shown.width, right, 2) << file;
+            EXPECT_NEAR(shown.width, right - left, 2) << file;
+        }
+    }
 }
 
 TEST_F(PreviewProgramTest, APrintCaptureOfA301By200ScreenIs180854Bytes) {
