@@ -97,9 +97,9 @@ extern const DialogLayout DrillSizeLayout;
 constexpr int DrillDiameterBox = 221, DrillDepthBox = 223, DrillSizeOkButton = 224,
               DrillSizeCancelButton = 225, DrillTopRadio = 226, DrillBottomRadio = 227,
               DrillNeitherRadio = 228;
-// Shows the drill's diameter and depth with "Neither" chosen; OK stores a diameter from 0 and a
-// depth that gives the hole's wall a height (each up to the largest length, else the old one
-// stays), closes, then drills the top or the bottom as chosen.
+// Shows the drill's diameter and depth with "Neither" chosen; OK stores a diameter (a negative one
+// as 0) and a depth that gives the hole's wall a height (each up to the largest length, else the
+// old one stays), closes, then drills the top or the bottom as chosen.
 int DrillSizeDialogProc();
 
 // ---- Wall Thickness (modeless) ------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The "Drill Size" dialog: the hole's diameter and depth in the user's unit, and a choice of
 // drilling the top, the bottom or neither once OK has closed it.
+#include <algorithm>
 #include <iterator>
 
 #include "app/dialogs.h"
@@ -30,14 +31,14 @@ void ShowDrillSize() {
     DrillChoice = 0;
 }
 
-// A diameter of 0 drills rings that reach the axis and a wall on it; a depth must give the wall
-// a height, or its dots would all lie on the drilled end. A negative diameter, a depth that rounds
-// to nothing and a size beyond the largest length (its design units would leave the range the
-// views draw in) keep the old value.
+// A diameter of 0 drills rings that reach the axis and a wall on it, and a negative one becomes
+// 0; a depth must give the wall a height, or its dots would all lie on the drilled end. A depth
+// that rounds to nothing and a size beyond the largest length (its design units would leave the
+// range the views draw in) keep the old value.
 void StoreDrillSize() {
     double diameter = ReadNumber(DrillSizeDialog, DrillDiameterBox);
-    if (diameter >= 0 && diameter <= LargestUserLength())
-        DrillDiameter = static_cast<float>(diameter);
+    if (diameter <= LargestUserLength())
+        DrillDiameter = static_cast<float>(std::max(0.0, diameter));
     double depth = ReadNumber(DrillSizeDialog, DrillDepthBox);
     if (IsBuildingSize(depth, DrillLevelOf)) DrillDepth = static_cast<float>(depth);
 }

@@ -3,6 +3,7 @@
 // or refuses, and that Cancel and the close box store nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -211,8 +212,8 @@ TEST_F(ValueDialogTest, DrillSizeStoresADiameterFromZeroAndADepthWithinTheLarges
         float storedDiameter, storedDepth;
     } cases[] = {
         {"0.75", "2", DrillSizeOkButton, 0.75f, 2.0f},
-        {"0", "-2", DrillSizeOkButton, 0.0f, 1.0f},  // rings that reach the axis
-        {"-1", "abc", DrillSizeOkButton, 0.5f, 1.0f},
+        {"0", "-2", DrillSizeOkButton, 0.0f, 1.0f},    // rings that reach the axis
+        {"-1", "abc", DrillSizeOkButton, 0.0f, 1.0f},  // a negative diameter becomes 0
         {"1001", "1000", DrillSizeOkButton, 0.5f, 1000.0f},
         {"99999999999999999999999999999999999999999999", "0.25", DrillSizeOkButton, 0.5f, 0.25f},
         {"0.75", "2", DrillSizeCancelButton, 0.5f, 1.0f},
@@ -235,7 +236,7 @@ TEST_F(ValueDialogTest, SizesThatRoundToNoDesignUnitAreRefusedInEitherUnit) {
     // A Bead/Cove/Groove/Block Size and a drill depth are used a quarter at a time, in whole
     // design units (and those divided by 2.54 in centimetres): one that rounds to 0 would build
     // blocks whose five dots coincide, and keeps the old size. A drill diameter of 0 is a hole
-    // on the axis; a negative one keeps the old diameter.
+    // on the axis, and a negative one becomes 0.
     struct Dialog {
         const char* name;
         int command;
@@ -259,28 +260,28 @@ TEST_F(ValueDialogTest, SizesThatRoundToNoDesignUnitAreRefusedInEitherUnit) {
         std::string typed;
         bool taken;
     } cases[] = {
-        {feature, 0, "0.025", false},   // 0.025 × 80 / 4 = 0.5, which rounds to even 0
-        {feature, 0, "0.03", true},     // 0.6 rounds to 1
-        {feature, 0, "0.05", true},     // 1
-        {feature, 1, "0.05", false},    // 1, and 1 / 2.54 rounds to 0
-        {feature, 1, "0.07", false},    // 1.4 rounds to 1, and 1 / 2.54 to 0
-        {feature, 1, "0.08", true},     // 1.6 rounds to 2, and 2 / 2.54 to 1
-        {depth, 0, "0.025", false},     // the depth, a quarter at a time: 0.5 rounds to 0
-        {depth, 0, "0.03", true},       // 0.6 rounds to 1
-        {depth, 1, "0.05", false},      // 1 / 2.54 rounds to 0
-        {depth, 1, "0.07", false},      // 1 / 2.54 again
-        {depth, 1, "0.08", true},       // 2 / 2.54 rounds to 1
-        {diameter, 0, "0", true},       // rings that reach the axis
-        {diameter, 0, "0.001", true},   // a radius that rounds to 0: the same
-        {diameter, 0, "-0.5", false},   // no hole has a negative size
-        {diameter, 1, "0", true},       // in centimetres too
-        {diameter, 1, "-0.01", false},  // likewise
+        {feature, 0, "0.025", false},  // 0.025 × 80 / 4 = 0.5, which rounds to even 0
+        {feature, 0, "0.03", true},    // 0.6 rounds to 1
+        {feature, 0, "0.05", true},    // 1
+        {feature, 1, "0.05", false},   // 1, and 1 / 2.54 rounds to 0
+        {feature, 1, "0.07", false},   // 1.4 rounds to 1, and 1 / 2.54 to 0
+        {feature, 1, "0.08", true},    // 1.6 rounds to 2, and 2 / 2.54 to 1
+        {depth, 0, "0.025", false},    // the depth, a quarter at a time: 0.5 rounds to 0
+        {depth, 0, "0.03", true},      // 0.6 rounds to 1
+        {depth, 1, "0.05", false},     // 1 / 2.54 rounds to 0
+        {depth, 1, "0.07", false},     // 1 / 2.54 again
+        {depth, 1, "0.08", true},      // 2 / 2.54 rounds to 1
+        {diameter, 0, "0", true},      // rings that reach the axis
+        {diameter, 0, "0.001", true},  // a radius that rounds to 0: the same
+        {diameter, 0, "-0.5", true},   // no hole has a negative size: 0
+        {diameter, 1, "0", true},      // in centimetres too
+        {diameter, 1, "-0.01", true},  // likewise
     };
     for (const Case& c : cases) {
         MetricUnits = c.metric;
         for (const Dialog& d : dialogs) *d.size = d.start;
         Answer(c.dialog.command, *c.dialog.record, {{c.dialog.box, c.typed}}, c.dialog.ok);
-        float expected = c.taken ? float(std::stod(c.typed)) : c.dialog.start;
+        float expected = c.taken ? std::max(0.0f, float(std::stod(c.typed))) : c.dialog.start;
         EXPECT_FLOAT_EQ(*c.dialog.size, expected)
             << c.dialog.name << (c.metric ? " in cm: " : " in inches: ") << c.typed;
     }
