@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/dialogs.h"
 
@@ -68,9 +69,12 @@ int FrontViewFrameProc();
 // The Front View canvas: selecting, dragging, panning, zooming, the pop-up menu, the shortcuts.
 int FrontViewCanvasProc();
 
-// The one line printed when there is no display to open the windows on.
-inline constexpr const char* NoDisplayMessage =
-    "Spindora needs a graphical display (X11 or Wayland); DISPLAY is not set";
+// The one line printed when there is no display to open the windows on: DISPLAY is not set
+// (display ""), or the display it names cannot be opened.
+inline std::string NoDisplayMessage(const std::string& display) {
+    return std::string("Spindora needs a graphical display (X11 or Wayland); ") +
+           (display.empty() ? "DISPLAY is not set" : "cannot open display " + display);
+}
 
 // The quit question's text and caption.
 extern const char* const QuitQuestion;

@@ -393,9 +393,16 @@ void Beep();
 
 // ---- Application --------------------------------------------------------------------------------
 
-// True when there is a display to open windows on: DISPLAY or WAYLAND_DISPLAY is set, or a Qt
-// platform (such as offscreen) is named in QT_QPA_PLATFORM.
-bool DisplayIsSet();
+// Whether the toolkit can open its windows, asked before it starts (it would end the process with
+// advice to reinstall it): on the X display that DISPLAY names, in a Wayland session XWayland's,
+// which is asked whether it answers; a platform that QT_QPA_PLATFORM names other than xcb (such
+// as offscreen) is taken as it is.
+enum DisplayState : int {
+    DisplayOpens = 0,
+    DisplayNotSet,     // DISPLAY is not set
+    DisplayNotOpening  // the X display DISPLAY names does not answer, or refuses this user
+};
+DisplayState CheckDisplay();
 // Starts the toolkit (the Qt application); call once before any window opens.
 void StartToolkit(int argc, char** argv);
 // Ends the toolkit after the last window closed.
