@@ -78,7 +78,7 @@ constexpr int ScanUp = 0xC8, ScanDown = 0xD0, ScanRight = 0xCD, ScanLeft = 0xCB,
 // 1 while the key of that keyboard scan code is held, the program is the active application and
 // no menu, pop-up menu or modal dialog is open.
 int IsKeyDown(int scanCode);
-// Non-zero while the key (VkControl, VkMenu, VkAdd, VkSubtract) is down.
+// Non-zero while the key (VkControl, VkMenu, VkShift, VkAdd, VkSubtract) is down.
 int GetAsyncKeyState(int virtualKey);
 
 // ---- Window records -----------------------------------------------------------------------------
