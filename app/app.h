@@ -60,11 +60,14 @@ void ShowHelpBox();
 
 // ---- View windows -------------------------------------------------------------------------------
 
-// The "3D View" frame: typed space and F, its tool bar, the wheel, the layout on resize.
+// The "3D View" frame: typed space and F, the shortcuts, its tool bar, the wheel, the layout on
+// resize.
 int PreviewFrameProc();
-// The 3D screen: dragging with the left button, the wheel, typed space and F, resizing the device.
+// The 3D screen: dragging with the left button, the wheel, typed space and F, the shortcuts,
+// resizing the device.
 int PreviewScreenProc();
-// The "Front View" frame: its tool bar, typed space and F, the canvas layout on resize.
+// The "Front View" frame: its tool bar, typed space and F, the shortcuts, the canvas layout on
+// resize.
 int FrontViewFrameProc();
 // The Front View canvas: selecting, dragging, panning, zooming, the pop-up menu, the shortcuts.
 int FrontViewCanvasProc();

@@ -447,9 +447,16 @@ void TypeShortcut() {
     const Key& key = ShortcutKeys[Below(int(std::size(ShortcutKeys)))];
     bool ctrl = Chance(40);
     bool keypad = key.qtKey == Qt::Key_Plus || key.qtKey == Qt::Key_Minus;
-    WindowRecord& target = Chance(70) ? FrontViewCanvas : MainWindow;
-    Note(std::string("key ") + (ctrl ? "Ctrl+" : "") + key.name +
-         (&target == &MainWindow ? " to the main window" : ""));
+    // Every window hands its keys to the shortcut table.
+    struct Target {
+        WindowRecord* window;
+        const char* name;
+    } targets[] = {{&MainWindow, " to the main window"},
+                   {&FrontViewFrame, " to the Front View frame"},
+                   {&PreviewFrame, " to the 3D View frame"}};
+    const Target& chosen = Chance(70) ? Target{&FrontViewCanvas, ""} : targets[Below(3)];
+    WindowRecord& target = *chosen.window;
+    Note(std::string("key ") + (ctrl ? "Ctrl+" : "") + key.name + chosen.name);
     ScriptAnswers(key.qtKey == Qt::Key_P && ctrl ? 'P' : 0);
     ArmDialogAnswers(Rng(), Note);
     int modifiers = (ctrl ? int(Qt::ControlModifier) : 0) | (keypad ? int(Qt::KeypadModifier) : 0);
