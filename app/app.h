@@ -55,6 +55,9 @@ void BuildMenuBar();
 void RunMenuCommand(int id);
 // The keyboard shortcuts of a key-down message (virtual-key code), with and without Ctrl.
 void HandleShortcutKey(int key);
+// Shows each shortcut key beside the menu-bar items that run the same command ("Ctrl+Z" beside
+// "Undo"); the key itself stays the shortcut table's to handle.
+void ShowShortcutKeysInMenuBar();
 void ShowAboutBox();
 void ShowHelpBox();
 

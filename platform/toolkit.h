@@ -159,6 +159,10 @@ void InsertMenuBar(WindowRecord& window, MenuHandle menu, const std::string& cap
 // Greys or enables, checks or unchecks every item with that id in the window's menu bar.
 void SetMenuItemEnabled(WindowRecord& window, int id, bool enabled);
 void SetMenuItemChecked(WindowRecord& window, int id, bool checked);
+// Shows a key's name (such as "Ctrl+Z") at the right of every item with that id in the window's
+// menu bar, as desktop menus show their shortcuts; "" shows none. It only shows the key: the key
+// reaches the window's handler as before, and the caption stays as it was.
+void SetMenuItemKeyText(WindowRecord& window, int id, const std::string& keyText);
 bool IsMenuItemEnabled(const WindowRecord& window, int id);
 bool IsMenuItemChecked(const WindowRecord& window, int id);
 // One line of a menu layout table: a top-level menu of a bar, an item, a separator, or the start

@@ -1,15 +1,21 @@
 // The menu bar of the running program: its menus and start states, the toggles and their check
 // marks, the refresh after every pick, the shortcut table with and without Ctrl from every window
-// that has the focus, the About and Help boxes, and the first snapshot and undo through the menu.
+// that has the focus, the keys shown beside the items, the About and Help boxes, and the first
+// snapshot and undo through the menu.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWindow>
 #include <Qt>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "model/state.h"
@@ -349,4 +355,50 @@ TEST_F(MenuTest, ShortcutKeysFromEveryWindowThatHasTheFocus) {
             key.check(place.name);
         }
     }
+}
+
+TEST_F(MenuTest, ItemsShowTheKeysOfTheirCommandsBesideTheirCaptions) {
+    // The key beside each item: the shortcut that runs the item's command; no other item shows one.
+    const std::map<int, std::string> keyOf = {
+        {CmdUndo, "Ctrl+Z"},
+        {CmdRedo, "Ctrl+Y"},
+        {CmdPrint, "Ctrl+P"},
+        {CmdCopyBlock, "Ctrl+C"},
+        {CmdPasteBlockAbove, "Ctrl+V"},
+        {CmdNewDesign, "N"},  // both "&New" and "New Design"
+        {CmdFlipDesign, "F"},
+        {CmdMoveBlockUp, "U"},
+        {CmdMoveBlockDown, "W"},
+        {CmdStraightenDots, "S"},
+        {CmdStraightenVerticalBottom, "I"},
+        {CmdLevelDots, "L"},
+    };
+    std::map<int, int> shownFor;  // id: how many items show its key
+    std::vector<std::string> editCaptions;
+    std::function<void(MenuHandle)> walk = [&](MenuHandle menu) {
+        for (const MenuItemInfo& item : MenuItems(menu)) {
+            EXPECT_EQ(item.caption.find('\t'), std::string::npos) << item.caption;
+            if (item.kind == MenuPopup) walk(item.id);
+            if (item.kind != MenuText) continue;
+            auto key = keyOf.find(item.id);
+            EXPECT_EQ(item.keyText, key == keyOf.end() ? "" : key->second) << item.caption;
+            if (!item.keyText.empty()) ++shownFor[item.id];
+        }
+    };
+    ASSERT_EQ(MainWindow.impl->menus.size(), 9u);
+    for (MenuHandle menu : MainWindow.impl->menus) walk(menu);
+    for (const auto& [id, key] : keyOf) EXPECT_EQ(shownFor[id], id == CmdNewDesign ? 2 : 1) << key;
+    for (const MenuItemInfo& item : MenuItems(MainWindow.impl->menus[1]))
+        editCaptions.push_back(item.caption);
+    EXPECT_EQ(editCaptions, (std::vector<std::string>{"Undo", "&Redo"}));
+
+    // Qt draws what follows the tab at the right of the item; no action has a shortcut of its
+    // own, so the keys stay the program's.
+    std::function<void(const QList<QAction*>&)> qtWalk = [&](const QList<QAction*>& actions) {
+        for (QAction* action : actions) {
+            EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+            if (action->menu()) qtWalk(action->menu()->actions());
+        }
+    };
+    qtWalk(MainWindow.impl->menuBar->actions());
 }
