@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/dialogs.h"
 
@@ -54,23 +55,32 @@ void BuildMenuBar();
 void RunMenuCommand(int id);
 // The keyboard shortcuts of a key-down message (virtual-key code), with and without Ctrl.
 void HandleShortcutKey(int key);
+// Shows each shortcut key beside the menu-bar items that run the same command ("Ctrl+Z" beside
+// "Undo"); the key itself stays the shortcut table's to handle.
+void ShowShortcutKeysInMenuBar();
 void ShowAboutBox();
 void ShowHelpBox();
 
 // ---- View windows -------------------------------------------------------------------------------
 
-// The "3D View" frame: typed space and F, its tool bar, the wheel, the layout on resize.
+// The "3D View" frame: typed space and F, the shortcuts, its tool bar, the wheel, the layout on
+// resize.
 int PreviewFrameProc();
-// The 3D screen: dragging with the left button, the wheel, typed space and F, resizing the device.
+// The 3D screen: dragging with the left button, the wheel, typed space and F, the shortcuts,
+// resizing the device.
 int PreviewScreenProc();
-// The "Front View" frame: its tool bar, typed space and F, the canvas layout on resize.
+// The "Front View" frame: its tool bar, typed space and F, the shortcuts, the canvas layout on
+// resize.
 int FrontViewFrameProc();
 // The Front View canvas: selecting, dragging, panning, zooming, the pop-up menu, the shortcuts.
 int FrontViewCanvasProc();
 
-// The one line printed when there is no display to open the windows on.
-inline constexpr const char* NoDisplayMessage =
-    "Spindora needs a graphical display (X11 or Wayland); DISPLAY is not set";
+// The one line printed when there is no display to open the windows on: DISPLAY is not set
+// (display ""), or the display it names cannot be opened.
+inline std::string NoDisplayMessage(const std::string& display) {
+    return std::string("Spindora needs a graphical display (X11 or Wayland); ") +
+           (display.empty() ? "DISPLAY is not set" : "cannot open display " + display);
+}
 
 // The quit question's text and caption.
 extern const char* const QuitQuestion;

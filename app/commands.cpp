@@ -273,10 +273,14 @@ const CommandEntry Commands[] = {
     {CmdShowAbout, ShowAboutBox},
 };
 
+// A key with the commands it runs with Ctrl held and without, and the menu-bar items that run the
+// same commands (0 for none): those items show the key beside their captions.
 struct ShortcutEntry {
     int key;
     void (*withCtrl)();
     void (*withoutCtrl)();
+    int withCtrlItem = 0;
+    int withoutCtrlItem = 0;
 };
 
 const ShortcutEntry Shortcuts[] = {
@@ -285,9 +289,10 @@ const ShortcutEntry Shortcuts[] = {
          SavePreviewBitmap();
          PrintDesign();
      },
-     nullptr},
-    {'C', CopySelectedBlock, nullptr},
-    {'V', [] { RunSelectedBlockCommand(CmdPasteBlockAbove); }, [] { AlignVerticalArmed = 1; }},
+     nullptr, CmdPrint},
+    {'C', CopySelectedBlock, nullptr, CmdCopyBlock},
+    {'V', [] { RunSelectedBlockCommand(CmdPasteBlockAbove); }, [] { AlignVerticalArmed = 1; },
+     CmdPasteBlockAbove},
     // Cut: the paste items keep their state.
     {'X',
      [] {
@@ -296,17 +301,17 @@ const ShortcutEntry Shortcuts[] = {
          DeleteBlock(block);
      },
      nullptr},
-    {'Z', [] { Undo(); }, nullptr},
-    {'Y', [] { Redo(); }, nullptr},
-    {'U', nullptr, [] { RunSelectedBlockCommand(CmdMoveBlockUp); }},
-    {'W', nullptr, [] { RunSelectedBlockCommand(CmdMoveBlockDown); }},
-    {'N', nullptr, [] { NewDesign(); }},
+    {'Z', [] { Undo(); }, nullptr, CmdUndo},
+    {'Y', [] { Redo(); }, nullptr, CmdRedo},
+    {'U', nullptr, [] { RunSelectedBlockCommand(CmdMoveBlockUp); }, 0, CmdMoveBlockUp},
+    {'W', nullptr, [] { RunSelectedBlockCommand(CmdMoveBlockDown); }, 0, CmdMoveBlockDown},
+    {'N', nullptr, [] { NewDesign(); }, 0, CmdNewDesign},
     {'Q', nullptr, [] { SaveExampleBitmap(); }},
-    {'F', nullptr, FlipDesign},
-    {'S', nullptr, [] { RunSelectedBlockCommand(CmdStraightenDots); }},
+    {'F', nullptr, FlipDesign, 0, CmdFlipDesign},
+    {'S', nullptr, [] { RunSelectedBlockCommand(CmdStraightenDots); }, 0, CmdStraightenDots},
     // As "Vertical with Bottom Square".
-    {'I', nullptr, [] { StraightenSidesInColumns(0); }},
-    {'L', nullptr, [] { RunSelectedBlockCommand(CmdLevelDots); }},
+    {'I', nullptr, [] { StraightenSidesInColumns(0); }, 0, CmdStraightenVerticalBottom},
+    {'L', nullptr, [] { RunSelectedBlockCommand(CmdLevelDots); }, 0, CmdLevelDots},
     {'H', nullptr, [] { AlignHorizontalArmed = 1; }},
     {'D', nullptr, [] { AlignTangentArmed = 1; }},
 };
@@ -325,6 +330,14 @@ void HandleShortcutKey(int key) {
         void (*run)() = ctrl ? entry.withCtrl : entry.withoutCtrl;
         if (run) run();
         return;
+    }
+}
+
+void ShowShortcutKeysInMenuBar() {
+    for (const ShortcutEntry& entry : Shortcuts) {
+        std::string key(1, char(entry.key));
+        if (entry.withCtrlItem) SetMenuItemKeyText(MainWindow, entry.withCtrlItem, "Ctrl+" + key);
+        if (entry.withoutCtrlItem) SetMenuItemKeyText(MainWindow, entry.withoutCtrlItem, key);
     }
 }
 

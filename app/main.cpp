@@ -1,14 +1,16 @@
 // The process entry: starts the toolkit and runs the program. Spindora takes no command line.
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/app.h"
 #include "platform/toolkit.h"
 
 int main(int argc, char** argv) {
-    // Without a display the toolkit would end the process with advice to reinstall it.
-    if (!DisplayIsSet()) {
-        std::fputs(NoDisplayMessage, stderr);
-        std::fputc('\n', stderr);
+    // Without a display that answers, the toolkit would end the process with advice to reinstall
+    // it.
+    if (DisplayState display = CheckDisplay(); display != DisplayOpens) {
+        const char* named = display == DisplayNotSet ? "" : std::getenv("DISPLAY");
+        std::fprintf(stderr, "%s\n", NoDisplayMessage(named).c_str());
         return 1;
     }
     StartToolkit(argc, argv);

@@ -1,5 +1,6 @@
 // The main window's menu bar: one table of menus, items, separators and submenus in their order,
-// walked once to build the bar, and the items greyed at start.
+// walked once to build the bar, the items greyed at start, and the shortcut keys shown beside the
+// items they run.
 #include <vector>
 
 #include "app/app.h"
@@ -177,4 +178,5 @@ void BuildMenuBar() {
     }
     for (int id : GreyedAtStart) SetMenuItemEnabled(MainWindow, id, false);
     SetMenuItemChecked(MainWindow, CmdUseMetricDimensions, MetricUnits != 0);
+    ShowShortcutKeysInMenuBar();
 }

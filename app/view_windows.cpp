@@ -21,6 +21,13 @@ void TypedViewKey(int32_t view) {
     if (key == 'F' || key == 'f') FlipDesign();
 }
 
+// A key pressed into a view's window reaches the shortcut table, as from the main window and the
+// canvas, so the keys work wherever the user clicked last. F is left to its typed character
+// (TypedViewKey): it would otherwise flip the design twice.
+void ViewShortcutKey() {
+    if (CurrentMessage.keyCode != 'F') HandleShortcutKey(CurrentMessage.keyCode);
+}
+
 // A frame's size message: its tool bar follows the new width and its client window fills the
 // rest below it.
 void LayOutFrame(ToolBarRecord& toolBar, WindowRecord& frame, WindowRecord& client) {
@@ -46,6 +53,9 @@ void EditDotByDoubleClick() {
 
 int PreviewFrameProc() {
     switch (CurrentMessage.id) {
+        case MsgKeyDown:
+            ViewShortcutKey();
+            break;
         case MsgChar:
             TypedViewKey(ViewFront);
             // Whatever was typed, both views show the design as it now is.
@@ -68,6 +78,9 @@ int PreviewFrameProc() {
 
 int PreviewScreenProc() {
     switch (CurrentMessage.id) {
+        case MsgKeyDown:
+            ViewShortcutKey();
+            break;
         case MsgChar:
             TypedViewKey(ViewFront);
             break;
@@ -97,6 +110,9 @@ int PreviewScreenProc() {
 
 int FrontViewFrameProc() {
     switch (CurrentMessage.id) {
+        case MsgKeyDown:
+            ViewShortcutKey();
+            break;
         case MsgChar:
             TypedViewKey(ViewFront);
             RepaintFront();

@@ -52,7 +52,9 @@ void MoveGrabbedDot(float x, float y) {
             }
         }
     } else if (DraggedDot == 1) {
-        if (Held(VkMenu)) {
+        // Shift does what Alt does: most desktops take Alt+drag to move the whole window, so
+        // the Alt drag would never reach the canvas there.
+        if (Held(VkMenu) || Held(VkShift)) {
             // The block and all above it follow the mouse rigidly; the block below stretches.
             float dx = std::nearbyint(x - oldX), dy = std::nearbyint(y - oldY);
             if (hasBelow) DesignBlocks[block - 1].dots[4][side][ViewFront] = {x, y};

@@ -78,7 +78,7 @@ constexpr int ScanUp = 0xC8, ScanDown = 0xD0, ScanRight = 0xCD, ScanLeft = 0xCB,
 // 1 while the key of that keyboard scan code is held, the program is the active application and
 // no menu, pop-up menu or modal dialog is open.
 int IsKeyDown(int scanCode);
-// Non-zero while the key (VkControl, VkMenu, VkAdd, VkSubtract) is down.
+// Non-zero while the key (VkControl, VkMenu, VkShift, VkAdd, VkSubtract) is down.
 int GetAsyncKeyState(int virtualKey);
 
 // ---- Window records -----------------------------------------------------------------------------
@@ -159,6 +159,10 @@ void InsertMenuBar(WindowRecord& window, MenuHandle menu, const std::string& cap
 // Greys or enables, checks or unchecks every item with that id in the window's menu bar.
 void SetMenuItemEnabled(WindowRecord& window, int id, bool enabled);
 void SetMenuItemChecked(WindowRecord& window, int id, bool checked);
+// Shows a key's name (such as "Ctrl+Z") at the right of every item with that id in the window's
+// menu bar, as desktop menus show their shortcuts; "" shows none. It only shows the key: the key
+// reaches the window's handler as before, and the caption stays as it was.
+void SetMenuItemKeyText(WindowRecord& window, int id, const std::string& keyText);
 bool IsMenuItemEnabled(const WindowRecord& window, int id);
 bool IsMenuItemChecked(const WindowRecord& window, int id);
 // One line of a menu layout table: a top-level menu of a bar, an item, a separator, or the start
@@ -393,9 +397,16 @@ void Beep();
 
 // ---- Application --------------------------------------------------------------------------------
 
-// True when there is a display to open windows on: DISPLAY or WAYLAND_DISPLAY is set, or a Qt
-// platform (such as offscreen) is named in QT_QPA_PLATFORM.
-bool DisplayIsSet();
+// Whether the toolkit can open its windows, asked before it starts (it would end the process with
+// advice to reinstall it): on the X display that DISPLAY names, in a Wayland session XWayland's,
+// which is asked whether it answers; a platform that QT_QPA_PLATFORM names other than xcb (such
+// as offscreen) is taken as it is.
+enum DisplayState : int {
+    DisplayOpens = 0,
+    DisplayNotSet,     // DISPLAY is not set
+    DisplayNotOpening  // the X display DISPLAY names does not answer, or refuses this user
+};
+DisplayState CheckDisplay();
 // Starts the toolkit (the Qt application); call once before any window opens.
 void StartToolkit(int argc, char** argv);
 // Ends the toolkit after the last window closed.

@@ -1,5 +1,7 @@
-// The toolkit's core: the Qt application, the current message and the nested handler call, the
-// message pump, the program folder, the clock and the date.
+// The toolkit's core: whether a display answers, the Qt application, the current message and the
+// nested handler call, the message pump, the program folder, the clock and the date.
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
@@ -8,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/toolkit_internal.h"
 #include "platform/toolkit_test_seam.h"
@@ -23,12 +26,18 @@ std::string StartPathOverride;
 constexpr int PixmapCacheKilobytes = 1024;
 }  // namespace
 
-bool DisplayIsSet() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return true;
-    }
-    return false;
+DisplayState CheckDisplay() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform && std::string_view(platform).substr(0, 3) != "xcb")
+        return DisplayOpens;
+    // Without Qt's Wayland platform, which the program does not need, a Wayland session is
+    // reached through XWayland's X display as well.
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return DisplayNotSet;
+    xcb_connection_t* connection = xcb_connect(display, nullptr);
+    bool opens = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return opens ? DisplayOpens : DisplayNotOpening;
 }
 
 void StartToolkit(int, char**) {

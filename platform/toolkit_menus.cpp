@@ -45,6 +45,13 @@ std::vector<QAction*> WindowActions(const WindowRecord& window, int id) {
     return out;
 }
 
+// An item's text is its caption, then a tab and the key shown beside it, if any: QMenu draws what
+// follows the tab at the right, where desktop menus show their shortcuts. No QAction shortcut is
+// set, so Qt never runs a command of its own; the key reaches the focused window's handler.
+QString CaptionOf(const QAction* action) { return action->text().section(u'\t', 0, 0); }
+
+QString KeyTextOf(const QAction* action) { return action->text().section(u'\t', 1); }
+
 // Only checked items are checkable, so unchecked ones show no empty check box; the program alone
 // decides the check marks, so a pick never toggles one by itself.
 void SetActionChecked(QAction* action, bool checked) {
@@ -148,6 +155,14 @@ void SetMenuItemChecked(WindowRecord& window, int id, bool checked) {
     for (QAction* action : WindowActions(window, id)) SetActionChecked(action, checked);
 }
 
+void SetMenuItemKeyText(WindowRecord& window, int id, const std::string& keyText) {
+    for (QAction* action : WindowActions(window, id)) {
+        QString text = CaptionOf(action);
+        if (!keyText.empty()) text += u'\t' + QString::fromStdString(keyText);
+        action->setText(text);
+    }
+}
+
 bool IsMenuItemEnabled(const WindowRecord& window, int id) {
     auto actions = WindowActions(window, id);
     return !actions.empty() && actions.front()->isEnabled();
@@ -171,8 +186,12 @@ std::vector<MenuItemInfo> MenuItems(MenuHandle handle) {
     QMenu* menu = MenuOf(handle);
     if (!menu) return items;
     for (QAction* action : menu->actions()) {
-        MenuItemInfo info{MenuText, 0, action->text().toStdString(), action->isEnabled(),
-                          action->isChecked()};
+        MenuItemInfo info{MenuText,
+                          0,
+                          CaptionOf(action).toStdString(),
+                          action->isEnabled(),
+                          action->isChecked(),
+                          KeyTextOf(action).toStdString()};
         if (action->isSeparator()) {
             info.kind = MenuSeparator;
         } else if (action->menu()) {

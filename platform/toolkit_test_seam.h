@@ -29,13 +29,14 @@ void SetStartPath(const std::string& folder);
 
 // Captions of the window's menu bar, in order.
 std::vector<std::string> MenuBarCaptions(const WindowRecord& window);
-// The items of a popup, as (kind, id, caption) with their states.
+// The items of a popup, as (kind, id, caption) with their states and the key shown beside them.
 struct MenuItemInfo {
     MenuItemKind kind;
     int id;
     std::string caption;
     bool enabled;
     bool checked;
+    std::string keyText;  // "" when none is shown
 };
 std::vector<MenuItemInfo> MenuItems(MenuHandle menu);
 // The tool tip and the screen position of a tool-bar button.

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <Qt>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -90,6 +91,9 @@ TEST_F(EditingTest, DragRules) {
         {"3 Alt on a joint", 1, 0, Qt::AltModifier, 90, -90, nullptr, 1, 10, -10,
          {{0, 1, 120, -22.5f}, {0, 2, 130, -45}, {0, 3, 120, -67.5f}}},
         {"3 Alt on block 0", 0, 0, Qt::AltModifier, 105, -5, nullptr, 0, 5, -5, {}},
+        {"3 Shift on a joint, as Alt", 1, 0, Qt::ShiftModifier, 90, -90, nullptr, 1, 10, -10,
+         {{0, 1, 120, -22.5f}, {0, 2, 130, -45}, {0, 3, 120, -67.5f}}},
+        {"3 Shift on block 0, as Alt", 0, 0, Qt::ShiftModifier, 105, -5, nullptr, 0, 5, -5, {}},
         {"4 Ctrl on a joint", 1, 0, Qt::ControlModifier, 90, -90, nullptr, -1, 0, 0,
          {{1, 0, 90, -90}}},
         {"4 clamp at the axis", 1, 0, Qt::ControlModifier, -20, -85, nullptr, -1, 0, 0,
@@ -138,6 +142,48 @@ TEST_F(EditingTest, DragRules) {
                     FrontDot(c.block, 0).x * MillimetresPerPixel, 1e-3)
             << c.rule;
         ReleaseAt(FrontViewCanvas, mx, my);
+    }
+}
+
+TEST_F(EditingTest, ShiftDragOfABottomDotDoesWhatAltDragDoes) {
+    // Alt+drag moves the window on most desktops, so Shift+drag is the way that always reaches
+    // the canvas: dot for dot the same design, after the drag and after the release's drop.
+    struct Case {
+        const char* what;
+        int block;       // whose bottom end dot is dragged
+        float toX, toY;  // the mouse in design units
+    } cases[] = {
+        {"joint of block 1", 1, 105, -70},
+        {"joint of the top block", 2, 60, -175},
+        {"bottom of block 0, away from the baseline", 0, 130, -25},
+    };
+    auto drag = [this](const Case& c, int modifiers) {
+        FillTestDesign();
+        DrawProfileView(SideViewWindow, ViewSide);
+        DrawProfileView(FrontViewCanvas, ViewFront);
+        const DotPoint& grabbed = FrontDot(c.block, 0);
+        Press(Pixel(grabbed.x, grabbed.y), modifiers);
+        auto [mx, my] = Pixel(c.toX, c.toY);
+        DragTo(FrontViewCanvas, mx, my, modifiers);
+        std::vector<BlockRecord> dragged(DesignBlocks, DesignBlocks + BlockCount);
+        ReleaseAt(FrontViewCanvas, mx, my, modifiers);
+        std::vector<BlockRecord> released(DesignBlocks, DesignBlocks + BlockCount);
+        return std::pair{dragged, released};
+    };
+    auto sameDots = [](const std::vector<BlockRecord>& a, const std::vector<BlockRecord>& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::memcmp(a[i].dots, b[i].dots, sizeof a[i].dots) != 0) return false;
+        return true;
+    };
+    for (const Case& c : cases) {
+        auto alt = drag(c, Qt::AltModifier);
+        auto shift = drag(c, Qt::ShiftModifier);
+        auto plain = drag(c, 0);
+        EXPECT_TRUE(sameDots(shift.first, alt.first)) << c.what;
+        EXPECT_TRUE(sameDots(shift.second, alt.second)) << c.what << ", released";
+        // The rigid move is not the plain drag's stretch, so the two really were compared.
+        EXPECT_FALSE(sameDots(plain.first, alt.first)) << c.what;
     }
 }
 

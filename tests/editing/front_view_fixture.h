@@ -118,6 +118,7 @@ class FrontViewTest : public ::testing::Test {
         // No modifier or keypad key left held by an earlier test.
         ReleaseKey(FrontViewCanvas, Qt::Key_Control);
         ReleaseKey(FrontViewCanvas, Qt::Key_Alt);
+        ReleaseKey(FrontViewCanvas, Qt::Key_Shift);
         ReleaseKey(FrontViewCanvas, Qt::Key_Plus, Qt::KeypadModifier);
         ReleaseKey(FrontViewCanvas, Qt::Key_Minus, Qt::KeypadModifier);
         FillTestDesign();

@@ -190,6 +190,44 @@ TEST_F(MessagesTest, MenuPicksCarryTheirIdAndLeaveCheckMarksToTheProgram) {
     EXPECT_TRUE(IsMenuItemChecked(Main, 28));  // a pick does not toggle the mark by itself
 }
 
+TEST_F(MessagesTest, AKeyShownBesideAnItemLeavesItsCaptionAndIsNoShortcutOfQts) {
+    MenuHandle edit = CreateMenuHandle();
+    MenuHandle sub = CreateMenuHandle();
+    AppendMenuItem(edit, MenuText, 34, "Undo");
+    AppendMenuItem(sub, MenuText, 152, "Vertical with Bottom Square");
+    AppendMenuItem(edit, MenuPopup, sub, "Straighten Sides...");
+    SetWindowMenu(Main, edit, "&Edit");
+    SetMenuItemKeyText(Main, 34, "Ctrl+Z");
+    SetMenuItemKeyText(Main, 152, "I");
+    SetMenuItemKeyText(Main, 152, "L");  // a second key replaces the first
+
+    auto items = MenuItems(edit);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].caption, "Undo");
+    EXPECT_EQ(items[0].keyText, "Ctrl+Z");
+    EXPECT_EQ(items[1].caption, "Straighten Sides...");
+    EXPECT_EQ(items[1].keyText, "");
+    auto inner = MenuItems(sub);
+    ASSERT_EQ(inner.size(), 1u);
+    EXPECT_EQ(inner[0].caption, "Vertical with Bottom Square");
+    EXPECT_EQ(inner[0].keyText, "L");
+    // QMenu draws the text after the tab at the right of the item.
+    QAction* undo = Main.impl->menuBar->actions()[0]->menu()->actions()[0];
+    EXPECT_EQ(undo->text().toStdString(), "Undo\tCtrl+Z");
+    EXPECT_TRUE(undo->shortcut().isEmpty());
+
+    // The key reaches the window's handler, not the item.
+    Received.clear();
+    QTest::keyClick(Main.impl->outer, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Only(MsgMenuPick).empty());
+    ASSERT_EQ(Only(MsgKeyDown).size(), 2u);  // Ctrl, then Z
+    EXPECT_EQ(Only(MsgKeyDown)[1].keyCode, 'Z');
+
+    SetMenuItemKeyText(Main, 34, "");
+    EXPECT_EQ(MenuItems(edit)[0].keyText, "");
+    EXPECT_EQ(undo->text().toStdString(), "Undo");
+}
+
 TEST_F(MessagesTest, DrawingOnAWindowThatIsNotOpenDoesNothing) {
     WindowRecord closed;
     DrawFilledRect(closed, 0, 0, 10, 10, 0, 0xFF);

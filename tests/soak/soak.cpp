@@ -1,9 +1,9 @@
 // The soak: the whole program started in-process, then thousands of seeded random user actions
 // (menu picks of every enabled command, shortcut keys, presses, drags and releases in the Front
-// View with and without Ctrl and Alt, the wheel, tool-bar buttons, dialogs answered with random
-// values, undo and redo runs, Save As and Open of its own designs and patterns). After every
-// action the design and the program are checked; a failure prints the seed and the numbered
-// actions that led to it, and running again with that seed replays them.
+// View with and without Ctrl, Alt and Shift, the wheel, tool-bar buttons, dialogs answered with
+// random values, undo and redo runs, Save As and Open of its own designs and patterns). After
+// every action the design and the program are checked; a failure prints the seed and the
+// numbered actions that led to it, and running again with that seed replays them.
 //
 // Usage: spindora_soak [--actions N] [--seed S] [--print]
 // Without --seed the clock gives one, printed; --print lists every action as it is made.
@@ -274,6 +274,10 @@ int ModifiersHeld(std::string& what) {
         what += " with Alt";
         return Qt::AltModifier;
     }
+    if (choice == 2) {
+        what += " with Shift";
+        return Qt::ShiftModifier;
+    }
     return 0;
 }
 
@@ -283,6 +287,9 @@ void HoldModifiers(int modifiers, bool down) {
              : ReleaseKey(FrontViewCanvas, Qt::Key_Control);
     if (modifiers & Qt::AltModifier)
         down ? PressKey(FrontViewCanvas, Qt::Key_Alt) : ReleaseKey(FrontViewCanvas, Qt::Key_Alt);
+    if (modifiers & Qt::ShiftModifier)
+        down ? PressKey(FrontViewCanvas, Qt::Key_Shift)
+             : ReleaseKey(FrontViewCanvas, Qt::Key_Shift);
 }
 
 // ---- Actions ------------------------------------------------------------------------------------
@@ -440,9 +447,16 @@ void TypeShortcut() {
     const Key& key = ShortcutKeys[Below(int(std::size(ShortcutKeys)))];
     bool ctrl = Chance(40);
     bool keypad = key.qtKey == Qt::Key_Plus || key.qtKey == Qt::Key_Minus;
-    WindowRecord& target = Chance(70) ? FrontViewCanvas : MainWindow;
-    Note(std::string("key ") + (ctrl ? "Ctrl+" : "") + key.name +
-         (&target == &MainWindow ? " to the main window" : ""));
+    // Every window hands its keys to the shortcut table.
+    struct Target {
+        WindowRecord* window;
+        const char* name;
+    } targets[] = {{&MainWindow, " to the main window"},
+                   {&FrontViewFrame, " to the Front View frame"},
+                   {&PreviewFrame, " to the 3D View frame"}};
+    const Target& chosen = Chance(70) ? Target{&FrontViewCanvas, ""} : targets[Below(3)];
+    WindowRecord& target = *chosen.window;
+    Note(std::string("key ") + (ctrl ? "Ctrl+" : "") + key.name + chosen.name);
     ScriptAnswers(key.qtKey == Qt::Key_P && ctrl ? 'P' : 0);
     ArmDialogAnswers(Rng(), Note);
     int modifiers = (ctrl ? int(Qt::ControlModifier) : 0) | (keypad ? int(Qt::KeypadModifier) : 0);

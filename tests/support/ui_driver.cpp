@@ -18,6 +18,7 @@
 
 #include "platform/engine3d_internal.h"
 #include "platform/toolkit_internal.h"
+#include "platform/toolkit_test_seam.h"
 
 // Declared by the sanitizer runtimes; a weak reference leaves plain builds without it.
 extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
@@ -179,6 +180,35 @@ void ReleaseKey(WindowRecord& window, int qtKey, int qtModifiers) {
     if (!w) return;
     QKeyEvent event(QEvent::KeyRelease, qtKey, Qt::KeyboardModifiers(qtModifiers));
     QApplication::sendEvent(w, &event);
+}
+
+void ClickToFocus(WindowRecord& window, int x, int y) {
+    if (!window.impl) return;
+    if (QWindow* screen = window.impl->screen) {
+        QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(x, y));
+        screen->requestActivate();
+        return;
+    }
+    ClickAt(window, x, y);
+}
+
+void ClickToolBarButtonWithMouse(ToolBarRecord& toolBar, int index) {
+    Rect button = ToolBarButtonRect(toolBar, index);
+    QWidget* under =
+        QApplication::widgetAt(button.x + button.width / 2, button.y + button.height / 2);
+    if (!under) return;
+    QTest::mouseClick(under, Qt::LeftButton, {}, QPoint(button.width / 2, button.height / 2));
+}
+
+bool HasKeyboardFocus(const WindowRecord& window) {
+    if (!window.impl) return false;
+    if (QWindow* screen = window.impl->screen) return QGuiApplication::focusWindow() == screen;
+    return QApplication::focusWidget() == window.impl->client;
+}
+
+void TypeIntoFocus(int qtKey, int qtModifiers) {
+    if (QWindow* focus = QGuiApplication::focusWindow())
+        QTest::keyClick(focus, Qt::Key(qtKey), Qt::KeyboardModifiers(qtModifiers));
 }
 
 void SetApplicationActive(bool active) {

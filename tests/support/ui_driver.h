@@ -39,6 +39,18 @@ void SendKeyDown(WindowRecord& window, int virtualKey);
 // Types a key into a window (Qt key code, optional Qt modifiers).
 void PressKey(WindowRecord& window, int qtKey, int qtModifiers = 0, const std::string& text = "");
 void ReleaseKey(WindowRecord& window, int qtKey, int qtModifiers = 0);
+// Gives a window the keyboard focus by a left click at client (x, y), as a person would. A click
+// into the 3D screen, a window of its own, also asks for its activation, as the X platform does
+// for a click into a child window.
+void ClickToFocus(WindowRecord& window, int x, int y);
+// A left click on a tool-bar button with the mouse (ClickToolBarButton only presses it).
+void ClickToolBarButtonWithMouse(ToolBarRecord& toolBar, int index);
+// Whether the keyboard focus is on that window: the widget of a canvas or a frame, the 3D
+// screen's own window.
+bool HasKeyboardFocus(const WindowRecord& window);
+// Types a key (Qt key code, Qt modifiers) into whatever has the keyboard focus, along the window
+// system's path: the modifiers' own presses first, then the key's press and release.
+void TypeIntoFocus(int qtKey, int qtModifiers = 0);
 // Makes the application active or inactive, as another program taking the focus would.
 void SetApplicationActive(bool active);
 // Copies the tool-bar strips and the texture of the built program folder into a folder.

@@ -1,13 +1,21 @@
 // The menu bar of the running program: its menus and start states, the toggles and their check
-// marks, the refresh after every pick, the shortcut table with and without Ctrl, the About and
-// Help boxes, and the first snapshot and undo through the menu.
+// marks, the refresh after every pick, the shortcut table with and without Ctrl from every window
+// that has the focus, the keys shown beside the items, the About and Help boxes, and the first
+// snapshot and undo through the menu.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWindow>
 #include <Qt>
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "model/state.h"
@@ -269,4 +277,128 @@ TEST_F(MenuTest, PrintCapturesTheThreeDView) {
     Picture capture = ReadBmp(folder.Read("3dpreview.bmp"));
     EXPECT_EQ(capture.width, GetWindowWidth(PreviewScreen));
     EXPECT_EQ(capture.height, GetWindowHeight(PreviewScreen));
+}
+
+TEST_F(MenuTest, ShortcutKeysFromEveryWindowThatHasTheFocus) {
+    struct Place {
+        const char* name;
+        std::function<void()> focus;
+        WindowRecord* focused;  // where the keyboard focus then is
+    };
+    auto clickInto = [](WindowRecord& window) {
+        return [&window] {
+            // The frames' margin right of their view is the frame's own; the views take any point.
+            int x = window.kind == WindowToolFrame ? GetWindowWidth(window) - 5 : 40;
+            ClickToFocus(window, x, GetWindowHeight(window) / 2);
+        };
+    };
+    const Place places[] = {
+        {"Front View canvas", clickInto(FrontViewCanvas), &FrontViewCanvas},
+        {"Front View frame", clickInto(FrontViewFrame), &FrontViewFrame},
+        {"3D View frame", clickInto(PreviewFrame), &PreviewFrame},
+        {"3D screen", clickInto(PreviewScreen), &PreviewScreen},
+        // A tool-bar button takes no focus: its frame does, as the window becomes the active one.
+        {"3D View tool bar", [] { ClickToolBarButtonWithMouse(PreviewToolBar, 10); },
+         &PreviewFrame},
+        {"Front View tool bar", [] { ClickToolBarButtonWithMouse(FrontViewToolBar, 11); },
+         &FrontViewFrame},
+    };
+    struct Key {
+        const char* name;
+        int qtKey, qtModifiers;
+        std::function<void()> setUp;
+        std::function<void(const char*)> check;
+    };
+    int index = 0, shots = 0;
+    float topX = 0;
+    const Key keys[] = {
+        {"N", Qt::Key_N, 0, [&] { index = UndoIndex; },
+         [&](const char* where) {
+             EXPECT_EQ(UndoIndex, index + 1) << "N: a new design " << where;
+         }},
+        {"Q", Qt::Key_Q, 0, [&] { shots = ExampleShotCounter; },
+         [&](const char* where) {
+             EXPECT_EQ(ExampleShotCounter, shots + 1) << where;
+             char name[32];
+             std::snprintf(name, sizeof name, "undo/example_%02d.bmp", shots);
+             EXPECT_TRUE(folder.Exists(name)) << "Q: " << name << " " << where;
+         }},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, [&] { index = UndoIndex; },
+         [&](const char* where) { EXPECT_EQ(UndoIndex, index - 1) << "Ctrl+Z: undo " << where; }},
+        {"U", Qt::Key_U, 0,
+         [&] {
+             index = UndoIndex;
+             SelectedBlock = 0;
+         },
+         [&](const char* where) {
+             EXPECT_EQ(SelectedBlock, 1) << "U: the block moved up " << where;
+             EXPECT_EQ(UndoIndex, index + 1) << where;
+         }},
+        // A view's window also takes F as a typed character: still one flip, not two.
+        {"F", Qt::Key_F, 0,
+         [&] {
+             index = UndoIndex;
+             topX = DesignBlocks[BlockCount - 1].dots[4][SideRight][ViewFront].x;
+         },
+         [&](const char* where) {
+             EXPECT_EQ(DesignBlocks[0].dots[0][SideRight][ViewFront].x, topX)
+                 << "F: flipped " << where;
+             EXPECT_EQ(UndoIndex, index + 1) << "F: once " << where;
+         }},
+    };
+    for (const Place& place : places) {
+        place.focus();
+        ASSERT_TRUE(WaitUntil([&] { return HasKeyboardFocus(*place.focused); })) << place.name;
+        for (const Key& key : keys) {
+            key.setUp();
+            TypeIntoFocus(key.qtKey, key.qtModifiers);
+            key.check(place.name);
+        }
+    }
+}
+
+TEST_F(MenuTest, ItemsShowTheKeysOfTheirCommandsBesideTheirCaptions) {
+    // The key beside each item: the shortcut that runs the item's command; no other item shows one.
+    const std::map<int, std::string> keyOf = {
+        {CmdUndo, "Ctrl+Z"},
+        {CmdRedo, "Ctrl+Y"},
+        {CmdPrint, "Ctrl+P"},
+        {CmdCopyBlock, "Ctrl+C"},
+        {CmdPasteBlockAbove, "Ctrl+V"},
+        {CmdNewDesign, "N"},  // both "&New" and "New Design"
+        {CmdFlipDesign, "F"},
+        {CmdMoveBlockUp, "U"},
+        {CmdMoveBlockDown, "W"},
+        {CmdStraightenDots, "S"},
+        {CmdStraightenVerticalBottom, "I"},
+        {CmdLevelDots, "L"},
+    };
+    std::map<int, int> shownFor;  // id: how many items show its key
+    std::vector<std::string> editCaptions;
+    std::function<void(MenuHandle)> walk = [&](MenuHandle menu) {
+        for (const MenuItemInfo& item : MenuItems(menu)) {
+            EXPECT_EQ(item.caption.find('\t'), std::string::npos) << item.caption;
+            if (item.kind == MenuPopup) walk(item.id);
+            if (item.kind != MenuText) continue;
+            auto key = keyOf.find(item.id);
+            EXPECT_EQ(item.keyText, key == keyOf.end() ? "" : key->second) << item.caption;
+            if (!item.keyText.empty()) ++shownFor[item.id];
+        }
+    };
+    ASSERT_EQ(MainWindow.impl->menus.size(), 9u);
+    for (MenuHandle menu : MainWindow.impl->menus) walk(menu);
+    for (const auto& [id, key] : keyOf) EXPECT_EQ(shownFor[id], id == CmdNewDesign ? 2 : 1) << key;
+    for (const MenuItemInfo& item : MenuItems(MainWindow.impl->menus[1]))
+        editCaptions.push_back(item.caption);
+    EXPECT_EQ(editCaptions, (std::vector<std::string>{"Undo", "&Redo"}));
+
+    // Qt draws what follows the tab at the right of the item; no action has a shortcut of its
+    // own, so the keys stay the program's.
+    std::function<void(const QList<QAction*>&)> qtWalk = [&](const QList<QAction*>& actions) {
+        for (QAction* action : actions) {
+            EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+            if (action->menu()) qtWalk(action->menu()->actions());
+        }
+    };
+    qtWalk(MainWindow.impl->menuBar->actions());
 }
