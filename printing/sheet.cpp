@@ -169,12 +169,10 @@ void PrintWoodNotes() {
         dpText(p.documentHandle, p.pageWidth / 2, y, 1, PrintTextLine);
         ++written;
     };
-    int32_t top = BlocksInUse() - 1;
-    if (CenterHole == 1 && top >= 0) {
-        // The hole as it was cut: the drill leaves the design's end dots on the hole's edge, and
-        // the model is open through the centre from there.
-        float radius = std::fabs(DesignBlocks[top].dots[4][SideRight][ViewFront].x);
-        PrintTextLine = "Drill hole " + NumberToString(2.0 * radius / p.baseScale) +
+    // The hole as Drill Through cut it, whatever was added at the ends since; none when the
+    // design holds no drilled hole.
+    if (CenterHole == 1 && CenterHoleRadius >= 0) {
+        PrintTextLine = "Drill hole " + NumberToString(2.0 * CenterHoleRadius / p.baseScale) +
                         (MetricUnits == 1 ? " cm through center" : " inch through center");
         write();
     }

@@ -1,11 +1,14 @@
 // The construction sheet as drawn: the 20 × 5-inch design tiled and fitted to one page, the
 // page order, an outline crossing page edges, the clipping to the drawing area, the grid's major
 // lines on inch and centimetre sheets, the axis, the rulers, the guide marks and their switch, the
-// notes, the picture page, the question before a very large sheet and the failure to start one.
+// drill note after what follows the drill, the wood notes, the picture page, the question before
+// a very large sheet and the failure to start one.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
+#include "blocks/blocks.h"
 #include "platform/toolkit_test_seam.h"
 #include "preview3d/preview3d.h"
 #include "tests/printing/sheet_fixture.h"
@@ -307,26 +310,68 @@ TEST_F(SheetTest, GuideMarksShowBlockEndsAndTurnsUnlessSwitchedOff) {
     EXPECT_EQ(LinesOf(plain.pages[0], Outline).size(), LinesOf(doc.pages[0], Outline).size());
 }
 
-TEST_F(SheetTest, NotesStateTheDrilledHoleAndTheWood) {
-    SetDesign({{1, 0, 1, 2}, {1, 2, 0.25f, 2}});  // a face ring to the hole's edge on top
-    CenterHole = 1;
-    DrillDiameter = 1.0f;  // the dialog's setting since the hole was drilled
+// The drill note tells the hole Drill Through cut, whatever the user did after it. It was read
+// from the design's top end, which a dish on top takes to the axis: "Drill hole 0 inch".
+TEST_F(SheetTest, TheDrillNoteTellsTheDrilledHoleWhateverFollowedTheDrill) {
+    struct Case {
+        const char* what;
+        std::function<void()> after;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, "Drill hole  0.50 inch through center"},
+        {"a dish on top", DishTop, "Drill hole  0.50 inch through center"},
+        {"a step and dish on top", StepDishTop, "Drill hole  0.50 inch through center"},
+        {"a dish at the bottom", DishBottom, "Drill hole  0.50 inch through center"},
+        {"a dish at each end, then a block on top",
+         [] {
+             DishTop();
+             DishBottom();
+             InsertBlockAbove(BlockCount - 1);
+         },
+         "Drill hole  0.50 inch through center"},
+        {"another drill size chosen", [] { DrillDiameter = 1.0f; },
+         "Drill hole  0.50 inch through center"},
+        {"the design made half as wide again", [] { ScaleDesign(0, 1, 1.5f); },
+         "Drill hole  0.75 inch through center"},
+    };
+    for (const Case& c : cases) {
+        SetBox(2, 4);  // the top end an inch from the axis
+        DrillDiameter = 0.5f;
+        DrillThrough();
+        c.after();
+        Measure();
+        EXPECT_TRUE(HasText(Print(0).pages[0], c.note)) << c.what;
+    }
+    // A top end narrower than the drill gets the smaller hole the drill cut into it.
+    SetBox(0.25f, 4);
+    DrillThrough();
+    EXPECT_TRUE(HasText(Print(0).pages[0], "Drill hole  0.25 inch through center"));
+    // On a centimetre sheet the hole in centimetres.
+    SetBox(2, 4);
+    DrillThrough();
+    DishTop();
+    Measure();
+    EXPECT_TRUE(HasText(Print(1).pages[0], "Drill hole  1.27 cm through center"));
+    // A design without a drilled hole has no note.
+    CenterHole = 0;
+    for (const std::string& text : TextsOf(Print(0).pages[0]))
+        EXPECT_EQ(text.find("Drill"), std::string::npos);
+}
+
+TEST_F(SheetTest, NotesStateTheWood) {
+    SetBox(3, 5);
     FitToWoodLength = 1;
     WoodLength = 2.0f;
     const PrintDocument& doc = Print(0);
-    EXPECT_TRUE(HasText(doc.pages[0], "Drill hole  0.50 inch through center"));
     EXPECT_TRUE(HasText(doc.pages[0], "Use wood that is  2 inches long"));
     EXPECT_FALSE(HasText(doc.pages[0], "Use wood that is  6 inches wide"));
     AllowFlatSides = 1;
     WoodLength = 5.08f;
     WoodWidth = 15.24f;
     const PrintDocument& metric = Print(1);
-    EXPECT_TRUE(HasText(metric.pages[0], "Drill hole  1.27 cm through center"));
     EXPECT_TRUE(HasText(metric.pages[0], "Use wood that is  15.24 cm wide"));
     EXPECT_TRUE(HasText(metric.pages[0], "Use wood that is  5.08 cm long"));
-    CenterHole = 0;
-    for (const std::string& text : TextsOf(Print(0).pages[0]))
-        EXPECT_EQ(text.find("Drill"), std::string::npos);
     // The footer's two lines name the program and its page.
     std::vector<std::string> grey;
     for (const PrintOperation& op : LastPrintDocument().pages[0].operations)

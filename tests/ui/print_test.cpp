@@ -1,7 +1,7 @@
 // Printing in the running program: File > Print and Ctrl+P capture the 3D View and open the Print
 // Design dialog; OK shows the real print preview with the sheet's pages and the picture page; a
 // sheet printed to a PDF file and rendered by pdftoppm measures true inches, and its outline is the
-// Front View's design at full size.
+// Front View's design at full size; the drill note after Drill Through and what follows it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "model/state.h"
@@ -195,4 +196,40 @@ TEST_F(PrintProgramTest, APrintedPdfMeasuresTrueInchesAndTheOutlineIsFullSize) {
     EXPECT_NEAR(redRight - axis[0], widest / inch * dpi, slack);
     EXPECT_NEAR(axis[0] - redLeft, widest / inch * dpi, slack);
     EXPECT_NEAR(base.back() - redTop, tallest / inch * dpi, slack);
+}
+
+// Drill Through, then a dish on top and a block under the design: every page still tells the hole
+// the drill cut. The note was read from the design's top end, which the dish takes to the axis,
+// and said "Drill hole 0 inch through center". A design opened from its file knows no hole.
+TEST_F(PrintProgramTest, TheDrillNoteTellsTheHoleDrillThroughCut) {
+    PickMenuItem(MainWindow, CmdNewCylinder);  // an inch across: room for the 0.5-inch drill
+    PickMenuItem(MainWindow, CmdDrillThrough);
+    PickMenuItem(MainWindow, CmdDishTop);
+    SelectedBlock = 0;
+    PickMenuItem(MainWindow, CmdInsertBlockBelow);
+    auto notes = [] {
+        std::vector<std::string> out;
+        const PrintDocument& doc = LastPrintDocument();
+        for (int i = 0; i < PrintState.pageCount && i < int(doc.pages.size()); ++i)
+            for (const PrintOperation& op : doc.pages[size_t(i)].operations)
+                if (op.kind == PrintTextOp && op.text.find("Drill") != std::string::npos)
+                    out.push_back(op.text);
+        return out;
+    };
+    PushScriptedAnswer({AnswerCancel, "", -1});  // the preview
+    AnswerDialog(PrintOkButton);
+    PickMenuItem(MainWindow, CmdPrint);
+    ASSERT_TRUE(dialogShown);
+    EXPECT_EQ(notes(), std::vector<std::string>(size_t(PrintState.pageCount),
+                                                "Drill hole  0.50 inch through center"));
+    PushScriptedAnswer({AnswerOk, folder.path + "designs/drilled.spd", -1});
+    PickMenuItem(MainWindow, CmdSaveDesignAs);
+    PushScriptedAnswer({AnswerOk, folder.path + "designs/drilled.spd", -1});
+    PickMenuItem(MainWindow, CmdOpenDesign);
+    PushScriptedAnswer({AnswerCancel, "", -1});
+    dialogShown = false;
+    AnswerDialog(PrintOkButton);
+    PickMenuItem(MainWindow, CmdPrint);
+    ASSERT_TRUE(dialogShown);
+    EXPECT_TRUE(notes().empty());
 }
