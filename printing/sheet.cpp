@@ -72,6 +72,26 @@ bool ManyPagesWanted() {
 // A sheet unit's word in the texts: inches or centimetres.
 bool Metric() { return PrintState.sheetUnits == 1; }
 
+// Decimals a printed size below one percent is written with at the most.
+constexpr int MostPercentDecimals = 12;
+
+// The printed size in percent as the note writes it: whole percents as they are; below one
+// percent cut to two decimals or, where those read 0, to its first digit that is not 0.
+std::string PercentText(float percent) {
+    if (!(percent < 1) || !(percent > 0)) return NumberToString(percent);
+    int decimals = 2;
+    double shift = 100;
+    while (decimals < MostPercentDecimals && std::trunc(percent * shift) == 0) {
+        ++decimals;
+        shift *= 10;
+    }
+    int written = GetPrecision();
+    SetPrecision(decimals);
+    std::string text = NumberToString(std::trunc(percent * shift) / shift);
+    SetPrecision(written);
+    return text;
+}
+
 }  // namespace
 
 std::string PrintTitle() { return DesignName + " Design by " + DesignerName + " on " + PrintDate; }
@@ -96,6 +116,9 @@ void PrintConstructionSheet() {
         p.extraRows = 0;
         p.pageCount = 1;
         p.scalePercent = std::trunc(p.baseScale * 100 / p.scale);
+        // Below one percent the whole number would read 0: the real figure instead.
+        if (p.scalePercent < 1)
+            p.scalePercent = static_cast<float>(double(p.baseScale) * 100 / double(p.scale));
     }
     ComputeAxisPosition();
     if (!ManyPagesWanted()) return;
@@ -133,7 +156,7 @@ void PrintPageTexts(int32_t column, int32_t row) {
     std::string line;
     if (p.fitToOnePage == 1 && p.fitsAtFullSize == 0) {
         dpFont(doc, 0, 12, CurrentColor(SlotPrintWarningText), PrintFontFace);
-        line = "Note: Size reduced to" + NumberToString(p.scalePercent) + "% to fit one page";
+        line = "Note: Size reduced to" + PercentText(p.scalePercent) + "% to fit one page";
     } else {
         dpFont(doc, 0, 12, CurrentColor(SlotPrintText), PrintFontFace);
         double page = (double(p.extraRows) + 1) * double(column) + double(row) + 1;

@@ -1,8 +1,8 @@
-// The construction sheet as drawn: the 20 × 5-inch design tiled and fitted to one page, the
-// page order, an outline crossing page edges, the clipping to the drawing area, the grid's major
-// lines on inch and centimetre sheets, the axis, the rulers, the guide marks and their switch, the
-// drill note after what follows the drill, the wood notes, the picture page, the question before
-// a very large sheet and the failure to start one.
+// The construction sheet as drawn: the 20 × 5-inch design tiled and fitted to one page, a design
+// reduced far below its grid, the page order, an outline crossing page edges, the clipping to the
+// drawing area, the grid's major lines on inch and centimetre sheets, the axis, the rulers, the
+// guide marks and their switch, the drill note after what follows the drill, the wood notes, the
+// picture page, the question before a very large sheet and the failure to start one.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -122,6 +122,78 @@ TEST_F(SheetTest, FittedToOnePageTheTwentyInchDesignIsReducedTo46Percent) {
     // The bottom ruler still counts full-size inches.
     EXPECT_TRUE(HasText(page, " -10"));
     EXPECT_TRUE(HasText(page, " 10"));
+}
+
+// A design ten thousand inches tall, fitted to one page, drew 75,311 grid lines a five-
+// thousandth of an inch apart and 10,000 ruler numbers: a solid black page "reduced to 0%". Grids
+// whose lines would print closer than a fiftieth of an inch take tenfold steps, the numbers
+// standing on their major lines, and a size below one percent is told as it is.
+TEST_F(SheetTest, ADesignReducedFarBelowItsGridGetsACoarserGridAndItsRealSize) {
+    struct Case {
+        float height;  // inches
+        float minor, major;
+        const char* reduced;
+    };
+    const Case cases[] = {
+        {100, 0.25f, 1, " 8"},            // minor lines 0.021 inch apart: the sheet's own grid
+        {200, 1, 10, " 4"},               // 0.011 inch apart: inches and tens of inches
+        {10000, 100, 1000, " 0.08"},      // the real 0.085 %, cut to two decimals
+        {120000, 1000, 10000, " 0.007"},  // two decimals would read 0
+    };
+    for (const Case& c : cases) {
+        SetBox(3, c.height);
+        const PrintDocument& doc = Print(0, 0, 1);
+        ASSERT_EQ(doc.pages.size(), 1u) << c.height;
+        const PrintPage& page = doc.pages[0];
+        EXPECT_TRUE(
+            HasText(page, std::string("Note: Size reduced to") + c.reduced + "% to fit one page"))
+            << c.height;
+        // Every line on a whole minor step, the major ones exactly on the major steps (the
+        // maps hold hundredths of an inch).
+        std::map<int, uint32_t> across = VerticalGrid(page, 0), up = HorizontalGrid(page, 0);
+        const long minor = std::lround(c.minor * 100), major = std::lround(c.major * 100);
+        for (const auto* lines : {&across, &up}) {
+            ASSERT_GT(lines->size(), 20u) << c.height;
+            ASSERT_LT(lines->size(), 500u) << c.height;
+            for (auto [at, color] : *lines) {
+                long step = std::lround(double(at) / double(minor)) * minor;
+                EXPECT_LE(std::labs(at - step), minor / 100) << c.height << " " << at;
+                EXPECT_EQ(color == Major, step % major == 0) << c.height << " " << at;
+            }
+        }
+        // The ruler numbers count the major steps, so few that they stand apart.
+        const PrintLayout& p = PrintState;
+        int numbers = 0;
+        for (const PrintOperation& op : page.operations) {
+            if (op.kind != PrintTextOp) continue;
+            bool bottom = op.y1 == p.drawingBottom;
+            bool right = op.x1 == p.pageWidth - p.sideMargin - 0.1f;
+            if (!bottom && !right) continue;
+            ++numbers;
+            long value = std::lround(std::stod(op.text));
+            EXPECT_EQ(value % long(std::lround(c.major)), 0) << c.height << op.text;
+        }
+        if (c.minor > 0.25f) {
+            EXPECT_LT(numbers, 60) << c.height;
+        }
+    }
+    // The page itself: the black of the grid's lines covers little of the drawing area.
+    SetBox(3, 10000);
+    const PrintDocument& doc = Print(0, 0, 1);
+    const float dpi = 100;
+    ImageHandle image = RenderPrintPage(doc, 0, dpi);
+    ASSERT_GT(image.width, 0);
+    const PrintLayout& p = PrintState;
+    int dark = 0, all = 0;
+    for (int y = int((p.verticalMargin + p.headerBand) * dpi) + 2;
+         y < int(p.drawingBottom * dpi) - 2; ++y)
+        for (int x = int(p.sideMargin * dpi) + 2;
+             x < int((p.sideMargin + p.printableWidth) * dpi) - 2; ++x) {
+            uint32_t c = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
+            dark += ((c >> 16) & 0xFF) < 0x80 && ((c >> 8) & 0xFF) < 0x80 && (c & 0xFF) < 0x80;
+            ++all;
+        }
+    EXPECT_LT(dark, all / 20) << dark << " of " << all;
 }
 
 TEST_F(SheetTest, ADesignThatFitsCarriesItsPageNumberAlsoWhenFittingIsAsked) {
