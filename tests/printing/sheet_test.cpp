@@ -1,8 +1,8 @@
 // The construction sheet as drawn: the 20 × 5-inch design tiled and fitted to one page, a design
-// reduced far below its grid, the page order, an outline crossing page edges, the clipping to the
-// drawing area, the grid's major lines on inch and centimetre sheets, the axis, the rulers, the
-// guide marks and their switch, the drill note after what follows the drill, the wood notes, the
-// picture page, the question before a very large sheet and the failure to start one.
+// reduced far below its grid, the page order, an outline crossing page edges or touching them, the
+// clipping to the drawing area, the grid's major lines on inch and centimetre sheets, the axis, the
+// rulers, the guide marks and their switch, the drill note after what follows the drill, the wood
+// notes, the picture page, the question before a very large sheet and the failure to start one.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -203,6 +203,33 @@ TEST_F(SheetTest, ADesignThatFitsCarriesItsPageNumberAlsoWhenFittingIsAsked) {
     EXPECT_EQ(PrintState.scale, 80);
     EXPECT_TRUE(HasText(doc.pages[0], " 1 of  1 pages"));
     EXPECT_EQ(PrintState.scalePercent, 100);
+}
+
+// A curve point exactly on a row's edge left a piece of no length on the page above it, whose
+// slope (taken as 1000) made a side that narrows all the way up seem to turn there: contour marks
+// on the edges of pages 1 and 2. A real turn on an edge is still marked there.
+TEST_F(SheetTest, AnOutlineThatOnlyTouchesARowEdgeMakesNoContourMark) {
+    // 20 inches tall on rows of 8.75: the curve points, every 1.25 inches, meet both edges.
+    SetDesign({{3, 0, 1, 20}});
+    const PrintDocument& doc = Print(0, 1);
+    ASSERT_EQ(doc.pages.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(LinesOf(doc.pages[i], ContourMarks).empty()) << i;
+        for (const PrintOperation& op : LinesOf(doc.pages[i], Outline))
+            EXPECT_FALSE(op.x1 == op.x2 && op.y1 == op.y2) << i << ": a line of no length";
+    }
+    // A side that bulges out most exactly at the first row's top edge.
+    SetDesign({{1, 0, 1, 17.5f, 2}});
+    const PrintDocument& bulge = Print(0, 1);
+    ASSERT_EQ(bulge.pages.size(), 2u);
+    const PrintLayout& p = PrintState;
+    for (size_t i = 0; i < 2; ++i) {
+        Ops marks = LinesOf(bulge.pages[i], ContourMarks);
+        ASSERT_EQ(marks.size(), 2u) << i;  // both sides, at the edge the pages share
+        for (const PrintOperation& op : marks)
+            EXPECT_NEAR(op.y1, i == 0 ? p.verticalMargin + p.headerBand : p.drawingBottom, 1e-4)
+                << i;
+    }
 }
 
 TEST_F(SheetTest, PagesRunColumnByColumnBottomRowFirst) {
