@@ -49,6 +49,23 @@ void PrintPicturePage() {
               GetStartPath() + PreviewBitmapFile);
 }
 
+// Only this print's own capture, and only one that reads as a picture: a picture left by an
+// earlier print would show another design, and an unreadable one an empty page.
+bool PictureCanBeShown() {
+    if (PreviewBitmapSaved != 1) return false;
+    return !LoadImageFile(GetStartPath() + PreviewBitmapFile, false).pixels.empty();
+}
+
+// The sheet is shown without its picture page; the user is told why.
+void TellPictureMissing() {
+    std::string failed = PreviewBitmapSaved == 1 ? "read the picture of the 3D View from"
+                                                 : "save the picture of the 3D View as";
+    ShowMessageBox(nullptr,
+                   "Spindora could not " + failed + "\n" + GetStartPath() + PreviewBitmapFile +
+                       "\n\nThe sheet is printed without it.",
+                   "Print Design", BoxOk | BoxIconWarning);
+}
+
 // A grown design can need millions of pages at full size: more than a hundred are made only
 // when the user says so, more than a thousand not at all.
 bool ManyPagesWanted() {
@@ -138,8 +155,12 @@ void PrintConstructionSheet() {
             ++p.pagesStarted;
         }
     }
-    // Only this print's own capture: a picture left by an earlier print would show another design.
-    if (p.include3DView == 1 && PreviewBitmapSaved == 1) PrintPicturePage();
+    if (p.include3DView == 1) {
+        if (PictureCanBeShown())
+            PrintPicturePage();
+        else
+            TellPictureMissing();
+    }
     int screenWidth = 0, screenHeight = 0;
     GetScreenSize(screenWidth, screenHeight);
     ScreenPlacement place = PreviewPlacement(screenWidth, screenHeight);

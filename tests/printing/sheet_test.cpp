@@ -1,10 +1,12 @@
 // The construction sheet as drawn: the 20 × 5-inch design tiled and fitted to one page, a design
 // reduced far below its grid, the page order, an outline crossing page edges or touching them, the
-// clipping to the drawing area, the grid's major lines on inch and centimetre sheets, the axis, the
-// rulers, the guide marks and their switch, the drill note after what follows the drill, the wood
-// notes, the picture page, the question before a very large sheet and the failure to start one.
+// clipping to the drawing area, the grid's major lines on inch and centimetre sheets, the axis,
+// the rulers, the guide marks and their switch, the drill note after what follows the drill, the
+// wood notes, the picture page and a picture that is missing, the question before a very large
+// sheet and the failure to start one.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -480,13 +482,10 @@ TEST_F(SheetTest, NotesStateTheWood) {
     EXPECT_NE(grey[1].find("https://spindora.example.org"), std::string::npos);
 }
 
-TEST_F(SheetTest, ThePicturePageShowsOnlyThisPrintsCapture) {
+TEST_F(SheetTest, ThePicturePageShowsThisPrintsCapture) {
     SetBox(3, 5);
-    std::vector<uint8_t> pixels(size_t(BmpRowSize(4)) * 4, 0x80);
-    ASSERT_TRUE(WriteBmpFile(folder.path + PreviewBitmapFile, 4, 4, pixels));
-    PreviewBitmapSaved = 0;  // the capture of this print failed: the file is an older one
-    EXPECT_EQ(Print(0).pages.size(), 1u);
-    PreviewBitmapSaved = 1;
+    PrintState.include3DView = 1;
+    WriteCapture();
     PrintState.pictureHalfSize = 3;
     const PrintDocument& doc = Print(0);
     ASSERT_EQ(doc.pages.size(), 2u);
@@ -503,6 +502,48 @@ TEST_F(SheetTest, ThePicturePageShowsOnlyThisPrintsCapture) {
     EXPECT_NEAR(graphic.y2 - graphic.y1, 6, 1e-5);
     PrintState.include3DView = 0;
     EXPECT_EQ(Print(0).pages.size(), 1u);
+}
+
+// A capture that could not be made was dropped without a word, and one that could not be read
+// gave an empty picture page: the sheet is printed without the page, and the user is told.
+TEST_F(SheetTest, AMissingPictureIsToldAndTheSheetIsPrintedWithoutIt) {
+    SetBox(3, 5);
+    PrintState.include3DView = 1;
+    const std::string file = folder.path + PreviewBitmapFile;
+    const std::string made = "Spindora could not save the picture of the 3D View as\n" + file +
+                             "\n\nThe sheet is printed without it.";
+    const std::string read = "Spindora could not read the picture of the 3D View from\n" + file +
+                             "\n\nThe sheet is printed without it.";
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"the capture failed, an earlier print's picture is left", [] { PreviewBitmapSaved = 0; },
+         made},
+        {"the picture is gone", [&] { std::remove(file.c_str()); }, read},
+        {"the file is no picture", [&] { folder.Write(PreviewBitmapFile, "BM not a picture"); },
+         read},
+        {"the picture reads", [] {}, ""},
+    };
+    for (const Case& c : cases) {
+        WriteCapture();
+        c.spoil();
+        ClearScriptedAnswers();
+        PushScriptedAnswer({AnswerOk, "", -1});  // the message box, when one comes
+        const PrintDocument& doc = Print(0);
+        ASSERT_TRUE(Printed()) << c.what;
+        bool told = !c.told.empty();
+        EXPECT_EQ(ScriptedAnswersLeft(), told ? 0 : 1) << c.what;
+        EXPECT_EQ(doc.pages.size(), told ? 1u : 2u) << c.what;
+        if (!told) continue;
+        ShownBox box = LastMessageBox();
+        EXPECT_EQ(box.text, c.told) << c.what;
+        EXPECT_EQ(box.caption, "Print Design") << c.what;
+        EXPECT_EQ(box.flags, BoxOk | BoxIconWarning) << c.what;
+        EXPECT_FALSE(LinesOf(doc.pages[0], Outline).empty()) << c.what;
+    }
 }
 
 TEST_F(SheetTest, AVeryLargeSheetAsksFirst) {
