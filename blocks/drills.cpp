@@ -147,8 +147,10 @@ void DrillThrough() {
     TopRing(size.r);
     BottomRing(size.r);
     // The mesh joins the two rings through the centre instead of closing the ends; set only when
-    // the rings are there.
+    // the rings are there. Its size is kept apart from the rings, which a dish or a block added
+    // at an end later no longer leaves at the design's ends.
     CenterHole = 1;
+    CenterHoleRadius = size.r;
     EndDrillEdit();
 }
 

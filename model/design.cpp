@@ -154,6 +154,8 @@ void ScaleDesign(int32_t axis, int32_t mode, float factor) {
         if (heights) p.y *= factor;
         return true;
     });
+    // The drilled hole widens and narrows with the design it runs through.
+    if (widths && CenterHoleRadius > 0) CenterHoleRadius *= factor;
 }
 
 float WoodFitFactor(int32_t axis, FitPrecision precision) {

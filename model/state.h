@@ -38,6 +38,9 @@ struct ProgramState {
     int32_t TopViewMode = TopViewPetal;
     int32_t PetalCount = 32;
     int32_t CenterHole = 0;
+    // The radius (design units) of the hole the last Drill Through cut, scaled with the widths
+    // since; -1 before any. The sheet's drill note tells it while CenterHole is set.
+    float CenterHoleRadius = -1;
     int32_t ComplexEndTop = 0;
     int32_t ComplexEndBottom = 0;
     // The records of the faces those toggles added, following their blocks through the edits;
@@ -193,6 +196,7 @@ inline constexpr auto& SelectedBlock = State.SelectedBlock;
 inline constexpr auto& TopViewMode = State.TopViewMode;
 inline constexpr auto& PetalCount = State.PetalCount;
 inline constexpr auto& CenterHole = State.CenterHole;
+inline constexpr auto& CenterHoleRadius = State.CenterHoleRadius;
 inline constexpr auto& ComplexEndTop = State.ComplexEndTop;
 inline constexpr auto& ComplexEndBottom = State.ComplexEndBottom;
 inline constexpr auto& EndFaceTopBlock = State.EndFaceTopBlock;

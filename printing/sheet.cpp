@@ -58,6 +58,23 @@ void PrintPicturePage() {
               top + 2 * halfHeight, file);
 }
 
+// Only this print's own capture, and only one that reads as a picture: a picture left by an
+// earlier print would show another design, and an unreadable one an empty page.
+bool PictureCanBeShown() {
+    if (PreviewBitmapSaved != 1) return false;
+    return !LoadImageFile(GetStartPath() + PreviewBitmapFile, false).pixels.empty();
+}
+
+// The sheet is shown without its picture page; the user is told why.
+void TellPictureMissing() {
+    std::string failed = PreviewBitmapSaved == 1 ? "read the picture of the 3D View from"
+                                                 : "save the picture of the 3D View as";
+    ShowMessageBox(nullptr,
+                   "Spindora could not " + failed + "\n" + GetStartPath() + PreviewBitmapFile +
+                       "\n\nThe sheet is printed without it.",
+                   "Print Design", BoxOk | BoxIconWarning);
+}
+
 // A grown design can need millions of pages at full size: more than a hundred are made only
 // when the user says so, more than a thousand not at all.
 bool ManyPagesWanted() {
@@ -80,6 +97,26 @@ bool ManyPagesWanted() {
 
 // A sheet unit's word in the texts: inches or centimetres.
 bool Metric() { return PrintState.sheetUnits == 1; }
+
+// Decimals a printed size below one percent is written with at the most.
+constexpr int MostPercentDecimals = 12;
+
+// The printed size in percent as the note writes it: whole percents as they are; below one
+// percent cut to two decimals or, where those read 0, to its first digit that is not 0.
+std::string PercentText(float percent) {
+    if (!(percent < 1) || !(percent > 0)) return NumberToString(percent);
+    int decimals = 2;
+    double shift = 100;
+    while (decimals < MostPercentDecimals && std::trunc(percent * shift) == 0) {
+        ++decimals;
+        shift *= 10;
+    }
+    int written = GetPrecision();
+    SetPrecision(decimals);
+    std::string text = NumberToString(std::trunc(percent * shift) / shift);
+    SetPrecision(written);
+    return text;
+}
 
 }  // namespace
 
@@ -105,6 +142,9 @@ void PrintConstructionSheet() {
         p.extraRows = 0;
         p.pageCount = 1;
         p.scalePercent = std::trunc(p.baseScale * 100 / p.scale);
+        // Below one percent the whole number would read 0: the real figure instead.
+        if (p.scalePercent < 1)
+            p.scalePercent = static_cast<float>(double(p.baseScale) * 100 / double(p.scale));
     }
     ComputeAxisPosition();
     if (!ManyPagesWanted()) return;
@@ -124,8 +164,12 @@ void PrintConstructionSheet() {
             ++p.pagesStarted;
         }
     }
-    // Only this print's own capture: a picture left by an earlier print would show another design.
-    if (p.include3DView == 1 && PreviewBitmapSaved == 1) PrintPicturePage();
+    if (p.include3DView == 1) {
+        if (PictureCanBeShown())
+            PrintPicturePage();
+        else
+            TellPictureMissing();
+    }
     int screenWidth = 0, screenHeight = 0;
     GetScreenSize(screenWidth, screenHeight);
     ScreenPlacement place = PreviewPlacement(screenWidth, screenHeight);
@@ -142,7 +186,7 @@ void PrintPageTexts(int32_t column, int32_t row) {
     std::string line;
     if (p.fitToOnePage == 1 && p.fitsAtFullSize == 0) {
         dpFont(doc, 0, 12, CurrentColor(SlotPrintWarningText), PrintFontFace);
-        line = "Note: Size reduced to" + NumberToString(p.scalePercent) + "% to fit one page";
+        line = "Note: Size reduced to" + PercentText(p.scalePercent) + "% to fit one page";
     } else {
         dpFont(doc, 0, 12, CurrentColor(SlotPrintText), PrintFontFace);
         double page = (double(p.extraRows) + 1) * double(column) + double(row) + 1;
@@ -178,12 +222,10 @@ void PrintWoodNotes() {
         dpText(p.documentHandle, p.pageWidth / 2, y, 1, PrintTextLine);
         ++written;
     };
-    int32_t top = BlocksInUse() - 1;
-    if (CenterHole == 1 && top >= 0) {
-        // The hole as it was cut: the drill leaves the design's end dots on the hole's edge, and
-        // the model is open through the centre from there.
-        float radius = std::fabs(DesignBlocks[top].dots[4][SideRight][ViewFront].x);
-        PrintTextLine = "Drill hole " + NumberToString(2.0 * radius / p.baseScale) +
+    // The hole as Drill Through cut it, whatever was added at the ends since; none when the
+    // design holds no drilled hole.
+    if (CenterHole == 1 && CenterHoleRadius >= 0) {
+        PrintTextLine = "Drill hole " + NumberToString(2.0 * CenterHoleRadius / p.baseScale) +
                         (MetricUnits == 1 ? " cm through center" : " inch through center");
         write();
     }

@@ -161,13 +161,21 @@ void PrintBlockSide(int32_t dotCount, int32_t segments, int32_t block, int32_t s
     for (int32_t i = 0; i <= s; ++i) {
         SheetPoint point = OnSheet(ProfileCurvePoint(record, ViewFront, side, dotCount, param));
         param = param + u;
-        SheetPoint a = previous, b = point;
+        SheetPoint a = previous, b = point, from = previous;
         previous = point;
         if (i == 0 || !ClipToTile(t, a, b)) continue;
-        OutlineLine(t, a, b);
+        // A segment that only touches the tile (a curve point on its edge) leaves a piece of no
+        // length: nothing to draw, and no direction of its own but that of its whole segment.
+        bool touches = a.x == b.x && a.y == b.y;
+        if (!touches) OutlineLine(t, a, b);
         if (i == s) BlockMark(t, b.y);
         // Where the profile turns from outward to inward or back, the contour gets a mark.
         float dx = b.x - a.x, dy = b.y - a.y;
+        if (touches) {
+            dx = point.x - from.x;
+            dy = point.y - from.y;
+            if (dx == 0 && dy == 0) continue;  // two curve points in one place turn nowhere
+        }
         float slope = dx == 0 ? 1000.0f : dy / dx;
         int32_t now = slope > 0 ? 1 : -1;
         if (direction != 0 && now != direction && i > 1 && i < s && turnCount < MostContourMarks)

@@ -20,6 +20,7 @@ class GoldenSheetTest : public SheetTest {
         SetDesign(
             {{2, 0, 2.5f, 0.5f}, {2.5f, 0.5f, 6, 4, 1.5f}, {6, 4, 5.5f, 5}, {5.5f, 5, 0.5f, 5}});
         CenterHole = 1;
+        CenterHoleRadius = 40;  // as Drill Through cut it: a hole of 1 inch
         FitToWoodWidth = 1;
         WoodWidth = 12;
     }

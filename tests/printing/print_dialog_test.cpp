@@ -12,6 +12,12 @@ namespace {
 
 class PrintDialogTest : public SheetTest {
    protected:
+    // The dialog's own start values, and the capture the Print command makes before it opens.
+    void SetUp() override {
+        SheetTest::SetUp();
+        CreatePrintDesignDialog();
+        WriteCapture();
+    }
     // Opens the dialog through the Print command; `answer` runs inside the dialog's own loop.
     void Open(std::function<void()> answer) {
         bool ran = false;

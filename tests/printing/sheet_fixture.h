@@ -1,6 +1,7 @@
 // What the sheet's tests share: a fresh state in a test folder, designs made of straight or bulging
 // blocks with their outline evaluated and measured, a print of the sheet whose preview is answered
-// without a person, and looks at the recorded pages (lines of a colour, texts, the drawing area).
+// without a person, a capture of the 3D View for it, and looks at the recorded pages (lines of a
+// colour, texts, the drawing area).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "platform/printdoc.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_test_seam.h"
+#include "preview3d/preview3d.h"
 #include "printing/printing.h"
 #include "tests/support/test_folder.h"
 #include "views/views.h"
@@ -57,6 +59,8 @@ class SheetTest : public ::testing::Test {
         ClearScriptedAnswers();
         SetPrintDocumentsFail(false);
         CreatePrintDesignDialog();
+        // The sheet's own pages; the picture page has tests of its own.
+        PrintState.include3DView = 0;
         DesignName = "Object";  // as the Print command names every design
         handleBefore = LastPrintDocument().handle;
         // Colours of their own, so that each kind of line can be told apart.
@@ -115,6 +119,12 @@ class SheetTest : public ::testing::Test {
     }
     // True when the last print ended a new document.
     bool Printed() const { return LastPrintDocument().handle != handleBefore; }
+    // A capture of the 3D View for this print, as the Print command makes it: 4 × 4 grey pixels.
+    void WriteCapture() {
+        std::vector<uint8_t> pixels(size_t(BmpRowSize(4)) * 4, 0x80);
+        ASSERT_TRUE(WriteBmpFile(folder.path + PreviewBitmapFile, 4, 4, pixels));
+        PreviewBitmapSaved = 1;
+    }
 
     TestFolder folder;
     int handleBefore = 0;

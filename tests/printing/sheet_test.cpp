@@ -1,11 +1,16 @@
-// The construction sheet as drawn: the 20 × 5-inch design tiled and fitted to one page, the
-// page order, an outline crossing page edges, the clipping to the drawing area, the grid's major
-// lines on inch and centimetre sheets, the axis, the rulers, the guide marks and their switch, the
-// notes, the picture page, the question before a very large sheet and the failure to start one.
+// The construction sheet as drawn: the 20 × 5-inch design tiled and fitted to one page, a design
+// reduced far below its grid, the page order, an outline crossing page edges or touching them, the
+// clipping to the drawing area, the grid's major lines on inch and centimetre sheets, the axis,
+// the rulers, the guide marks and their switch, the drill note after what follows the drill, the
+// wood notes, the picture page and a picture that is missing, the question before a very large
+// sheet and the failure to start one.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <map>
 
+#include "blocks/blocks.h"
 #include "platform/toolkit_test_seam.h"
 #include "preview3d/preview3d.h"
 #include "tests/printing/sheet_fixture.h"
@@ -121,6 +126,78 @@ TEST_F(SheetTest, FittedToOnePageTheTwentyInchDesignIsReducedTo46Percent) {
     EXPECT_TRUE(HasText(page, " 10"));
 }
 
+// A design ten thousand inches tall, fitted to one page, drew 75,311 grid lines a five-
+// thousandth of an inch apart and 10,000 ruler numbers: a solid black page "reduced to 0%". Grids
+// whose lines would print closer than a fiftieth of an inch take tenfold steps, the numbers
+// standing on their major lines, and a size below one percent is told as it is.
+TEST_F(SheetTest, ADesignReducedFarBelowItsGridGetsACoarserGridAndItsRealSize) {
+    struct Case {
+        float height;  // inches
+        float minor, major;
+        const char* reduced;
+    };
+    const Case cases[] = {
+        {100, 0.25f, 1, " 8"},            // minor lines 0.021 inch apart: the sheet's own grid
+        {200, 1, 10, " 4"},               // 0.011 inch apart: inches and tens of inches
+        {10000, 100, 1000, " 0.08"},      // the real 0.085 %, cut to two decimals
+        {120000, 1000, 10000, " 0.007"},  // two decimals would read 0
+    };
+    for (const Case& c : cases) {
+        SetBox(3, c.height);
+        const PrintDocument& doc = Print(0, 0, 1);
+        ASSERT_EQ(doc.pages.size(), 1u) << c.height;
+        const PrintPage& page = doc.pages[0];
+        EXPECT_TRUE(
+            HasText(page, std::string("Note: Size reduced to") + c.reduced + "% to fit one page"))
+            << c.height;
+        // Every line on a whole minor step, the major ones exactly on the major steps (the
+        // maps hold hundredths of an inch).
+        std::map<int, uint32_t> across = VerticalGrid(page, 0), up = HorizontalGrid(page, 0);
+        const long minor = std::lround(c.minor * 100), major = std::lround(c.major * 100);
+        for (const auto* lines : {&across, &up}) {
+            ASSERT_GT(lines->size(), 20u) << c.height;
+            ASSERT_LT(lines->size(), 500u) << c.height;
+            for (auto [at, color] : *lines) {
+                long step = std::lround(double(at) / double(minor)) * minor;
+                EXPECT_LE(std::labs(at - step), minor / 100) << c.height << " " << at;
+                EXPECT_EQ(color == Major, step % major == 0) << c.height << " " << at;
+            }
+        }
+        // The ruler numbers count the major steps, so few that they stand apart.
+        const PrintLayout& p = PrintState;
+        int numbers = 0;
+        for (const PrintOperation& op : page.operations) {
+            if (op.kind != PrintTextOp) continue;
+            bool bottom = op.y1 == p.drawingBottom;
+            bool right = op.x1 == p.pageWidth - p.sideMargin - 0.1f;
+            if (!bottom && !right) continue;
+            ++numbers;
+            long value = std::lround(std::stod(op.text));
+            EXPECT_EQ(value % long(std::lround(c.major)), 0) << c.height << op.text;
+        }
+        if (c.minor > 0.25f) {
+            EXPECT_LT(numbers, 60) << c.height;
+        }
+    }
+    // The page itself: the black of the grid's lines covers little of the drawing area.
+    SetBox(3, 10000);
+    const PrintDocument& doc = Print(0, 0, 1);
+    const float dpi = 100;
+    ImageHandle image = RenderPrintPage(doc, 0, dpi);
+    ASSERT_GT(image.width, 0);
+    const PrintLayout& p = PrintState;
+    int dark = 0, all = 0;
+    for (int y = int((p.verticalMargin + p.headerBand) * dpi) + 2;
+         y < int(p.drawingBottom * dpi) - 2; ++y)
+        for (int x = int(p.sideMargin * dpi) + 2;
+             x < int((p.sideMargin + p.printableWidth) * dpi) - 2; ++x) {
+            uint32_t c = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
+            dark += ((c >> 16) & 0xFF) < 0x80 && ((c >> 8) & 0xFF) < 0x80 && (c & 0xFF) < 0x80;
+            ++all;
+        }
+    EXPECT_LT(dark, all / 20) << dark << " of " << all;
+}
+
 TEST_F(SheetTest, ADesignThatFitsCarriesItsPageNumberAlsoWhenFittingIsAsked) {
     SetBox(3, 5);
     const PrintDocument& doc = Print(0, 0, 1);
@@ -128,6 +205,33 @@ TEST_F(SheetTest, ADesignThatFitsCarriesItsPageNumberAlsoWhenFittingIsAsked) {
     EXPECT_EQ(PrintState.scale, 80);
     EXPECT_TRUE(HasText(doc.pages[0], " 1 of  1 pages"));
     EXPECT_EQ(PrintState.scalePercent, 100);
+}
+
+// A curve point exactly on a row's edge left a piece of no length on the page above it, whose
+// slope (taken as 1000) made a side that narrows all the way up seem to turn there: contour marks
+// on the edges of pages 1 and 2. A real turn on an edge is still marked there.
+TEST_F(SheetTest, AnOutlineThatOnlyTouchesARowEdgeMakesNoContourMark) {
+    // 20 inches tall on rows of 8.75: the curve points, every 1.25 inches, meet both edges.
+    SetDesign({{3, 0, 1, 20}});
+    const PrintDocument& doc = Print(0, 1);
+    ASSERT_EQ(doc.pages.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(LinesOf(doc.pages[i], ContourMarks).empty()) << i;
+        for (const PrintOperation& op : LinesOf(doc.pages[i], Outline))
+            EXPECT_FALSE(op.x1 == op.x2 && op.y1 == op.y2) << i << ": a line of no length";
+    }
+    // A side that bulges out most exactly at the first row's top edge.
+    SetDesign({{1, 0, 1, 17.5f, 2}});
+    const PrintDocument& bulge = Print(0, 1);
+    ASSERT_EQ(bulge.pages.size(), 2u);
+    const PrintLayout& p = PrintState;
+    for (size_t i = 0; i < 2; ++i) {
+        Ops marks = LinesOf(bulge.pages[i], ContourMarks);
+        ASSERT_EQ(marks.size(), 2u) << i;  // both sides, at the edge the pages share
+        for (const PrintOperation& op : marks)
+            EXPECT_NEAR(op.y1, i == 0 ? p.verticalMargin + p.headerBand : p.drawingBottom, 1e-4)
+                << i;
+    }
 }
 
 TEST_F(SheetTest, PagesRunColumnByColumnBottomRowFirst) {
@@ -307,26 +411,68 @@ TEST_F(SheetTest, GuideMarksShowBlockEndsAndTurnsUnlessSwitchedOff) {
     EXPECT_EQ(LinesOf(plain.pages[0], Outline).size(), LinesOf(doc.pages[0], Outline).size());
 }
 
-TEST_F(SheetTest, NotesStateTheDrilledHoleAndTheWood) {
-    SetDesign({{1, 0, 1, 2}, {1, 2, 0.25f, 2}});  // a face ring to the hole's edge on top
-    CenterHole = 1;
-    DrillDiameter = 1.0f;  // the dialog's setting since the hole was drilled
+// The drill note tells the hole Drill Through cut, whatever the user did after it. It was read
+// from the design's top end, which a dish on top takes to the axis: "Drill hole 0 inch".
+TEST_F(SheetTest, TheDrillNoteTellsTheDrilledHoleWhateverFollowedTheDrill) {
+    struct Case {
+        const char* what;
+        std::function<void()> after;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, "Drill hole  0.50 inch through center"},
+        {"a dish on top", DishTop, "Drill hole  0.50 inch through center"},
+        {"a step and dish on top", StepDishTop, "Drill hole  0.50 inch through center"},
+        {"a dish at the bottom", DishBottom, "Drill hole  0.50 inch through center"},
+        {"a dish at each end, then a block on top",
+         [] {
+             DishTop();
+             DishBottom();
+             InsertBlockAbove(BlockCount - 1);
+         },
+         "Drill hole  0.50 inch through center"},
+        {"another drill size chosen", [] { DrillDiameter = 1.0f; },
+         "Drill hole  0.50 inch through center"},
+        {"the design made half as wide again", [] { ScaleDesign(0, 1, 1.5f); },
+         "Drill hole  0.75 inch through center"},
+    };
+    for (const Case& c : cases) {
+        SetBox(2, 4);  // the top end an inch from the axis
+        DrillDiameter = 0.5f;
+        DrillThrough();
+        c.after();
+        Measure();
+        EXPECT_TRUE(HasText(Print(0).pages[0], c.note)) << c.what;
+    }
+    // A top end narrower than the drill gets the smaller hole the drill cut into it.
+    SetBox(0.25f, 4);
+    DrillThrough();
+    EXPECT_TRUE(HasText(Print(0).pages[0], "Drill hole  0.25 inch through center"));
+    // On a centimetre sheet the hole in centimetres.
+    SetBox(2, 4);
+    DrillThrough();
+    DishTop();
+    Measure();
+    EXPECT_TRUE(HasText(Print(1).pages[0], "Drill hole  1.27 cm through center"));
+    // A design without a drilled hole has no note.
+    CenterHole = 0;
+    for (const std::string& text : TextsOf(Print(0).pages[0]))
+        EXPECT_EQ(text.find("Drill"), std::string::npos);
+}
+
+TEST_F(SheetTest, NotesStateTheWood) {
+    SetBox(3, 5);
     FitToWoodLength = 1;
     WoodLength = 2.0f;
     const PrintDocument& doc = Print(0);
-    EXPECT_TRUE(HasText(doc.pages[0], "Drill hole  0.50 inch through center"));
     EXPECT_TRUE(HasText(doc.pages[0], "Use wood that is  2 inches long"));
     EXPECT_FALSE(HasText(doc.pages[0], "Use wood that is  6 inches wide"));
     AllowFlatSides = 1;
     WoodLength = 5.08f;
     WoodWidth = 15.24f;
     const PrintDocument& metric = Print(1);
-    EXPECT_TRUE(HasText(metric.pages[0], "Drill hole  1.27 cm through center"));
     EXPECT_TRUE(HasText(metric.pages[0], "Use wood that is  15.24 cm wide"));
     EXPECT_TRUE(HasText(metric.pages[0], "Use wood that is  5.08 cm long"));
-    CenterHole = 0;
-    for (const std::string& text : TextsOf(Print(0).pages[0]))
-        EXPECT_EQ(text.find("Drill"), std::string::npos);
     // The footer's two lines name the program and its page.
     std::vector<std::string> grey;
     for (const PrintOperation& op : LastPrintDocument().pages[0].operations)
@@ -336,13 +482,10 @@ TEST_F(SheetTest, NotesStateTheDrilledHoleAndTheWood) {
     EXPECT_NE(grey[1].find("https://spindora.example.org"), std::string::npos);
 }
 
-TEST_F(SheetTest, ThePicturePageShowsOnlyThisPrintsCapture) {
+TEST_F(SheetTest, ThePicturePageShowsThisPrintsCapture) {
     SetBox(3, 5);
-    std::vector<uint8_t> pixels(size_t(BmpRowSize(4)) * 4, 0x80);
-    ASSERT_TRUE(WriteBmpFile(folder.path + PreviewBitmapFile, 4, 4, pixels));
-    PreviewBitmapSaved = 0;  // the capture of this print failed: the file is an older one
-    EXPECT_EQ(Print(0).pages.size(), 1u);
-    PreviewBitmapSaved = 1;
+    PrintState.include3DView = 1;
+    WriteCapture();
     PrintState.pictureHalfSize = 3;
     const PrintDocument& doc = Print(0);
     ASSERT_EQ(doc.pages.size(), 2u);
@@ -374,6 +517,7 @@ TEST_F(SheetTest, ThePictureKeepsTheCapturesProportionsInItsSquare) {
     };
     for (const Case& c : cases) {
         SetBox(3, 5);
+        PrintState.include3DView = 1;
         std::vector<uint8_t> pixels(size_t(BmpRowSize(c.width)) * size_t(c.height), 0x80);
         ASSERT_TRUE(WriteBmpFile(folder.path + PreviewBitmapFile, c.width, c.height, pixels));
         PreviewBitmapSaved = 1;
@@ -386,6 +530,48 @@ TEST_F(SheetTest, ThePictureKeepsTheCapturesProportionsInItsSquare) {
         EXPECT_NEAR(graphic.y2 - graphic.y1, c.drawnHeight, 1e-4) << c.width << "x" << c.height;
         EXPECT_NEAR((graphic.x1 + graphic.x2) / 2, 4.25f, 1e-5) << c.width << "x" << c.height;
         EXPECT_NEAR(graphic.y1, 1.25f, 1e-5) << c.width << "x" << c.height;
+    }
+}
+
+// A capture that could not be made was dropped without a word, and one that could not be read
+// gave an empty picture page: the sheet is printed without the page, and the user is told.
+TEST_F(SheetTest, AMissingPictureIsToldAndTheSheetIsPrintedWithoutIt) {
+    SetBox(3, 5);
+    PrintState.include3DView = 1;
+    const std::string file = folder.path + PreviewBitmapFile;
+    const std::string made = "Spindora could not save the picture of the 3D View as\n" + file +
+                             "\n\nThe sheet is printed without it.";
+    const std::string read = "Spindora could not read the picture of the 3D View from\n" + file +
+                             "\n\nThe sheet is printed without it.";
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"the capture failed, an earlier print's picture is left", [] { PreviewBitmapSaved = 0; },
+         made},
+        {"the picture is gone", [&] { std::remove(file.c_str()); }, read},
+        {"the file is no picture", [&] { folder.Write(PreviewBitmapFile, "BM not a picture"); },
+         read},
+        {"the picture reads", [] {}, ""},
+    };
+    for (const Case& c : cases) {
+        WriteCapture();
+        c.spoil();
+        ClearScriptedAnswers();
+        PushScriptedAnswer({AnswerOk, "", -1});  // the message box, when one comes
+        const PrintDocument& doc = Print(0);
+        ASSERT_TRUE(Printed()) << c.what;
+        bool told = !c.told.empty();
+        EXPECT_EQ(ScriptedAnswersLeft(), told ? 0 : 1) << c.what;
+        EXPECT_EQ(doc.pages.size(), told ? 1u : 2u) << c.what;
+        if (!told) continue;
+        ShownBox box = LastMessageBox();
+        EXPECT_EQ(box.text, c.told) << c.what;
+        EXPECT_EQ(box.caption, "Print Design") << c.what;
+        EXPECT_EQ(box.flags, BoxOk | BoxIconWarning) << c.what;
+        EXPECT_FALSE(LinesOf(doc.pages[0], Outline).empty()) << c.what;
     }
 }
 

@@ -1,7 +1,8 @@
 // Printing in the running program: File > Print and Ctrl+P capture the 3D View and open the Print
 // Design dialog; OK shows the real print preview with the sheet's pages and the picture page; a
 // sheet printed to a PDF file and rendered by pdftoppm measures true inches, and its outline is the
-// Front View's design at full size.
+// Front View's design at full size; the drill note after Drill Through and what follows it, and a
+// picture of the 3D View gone before OK.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,13 +13,16 @@
 #include <Qt>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "model/state.h"
 #include "platform/printdoc.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_test_seam.h"
+#include "preview3d/preview3d.h"
 #include "printing/printing.h"
 #include "tests/support/running_program.h"
 #include "tests/support/ui_driver.h"
@@ -195,4 +199,67 @@ TEST_F(PrintProgramTest, APrintedPdfMeasuresTrueInchesAndTheOutlineIsFullSize) {
     EXPECT_NEAR(redRight - axis[0], widest / inch * dpi, slack);
     EXPECT_NEAR(axis[0] - redLeft, widest / inch * dpi, slack);
     EXPECT_NEAR(base.back() - redTop, tallest / inch * dpi, slack);
+}
+
+// Drill Through, then a dish on top and a block under the design: every page still tells the hole
+// the drill cut. The note was read from the design's top end, which the dish takes to the axis,
+// and said "Drill hole 0 inch through center". A design opened from its file knows no hole.
+TEST_F(PrintProgramTest, TheDrillNoteTellsTheHoleDrillThroughCut) {
+    PickMenuItem(MainWindow, CmdNewCylinder);  // an inch across: room for the 0.5-inch drill
+    PickMenuItem(MainWindow, CmdDrillThrough);
+    PickMenuItem(MainWindow, CmdDishTop);
+    SelectedBlock = 0;
+    PickMenuItem(MainWindow, CmdInsertBlockBelow);
+    auto notes = [] {
+        std::vector<std::string> out;
+        const PrintDocument& doc = LastPrintDocument();
+        for (int i = 0; i < PrintState.pageCount && i < int(doc.pages.size()); ++i)
+            for (const PrintOperation& op : doc.pages[size_t(i)].operations)
+                if (op.kind == PrintTextOp && op.text.find("Drill") != std::string::npos)
+                    out.push_back(op.text);
+        return out;
+    };
+    PushScriptedAnswer({AnswerCancel, "", -1});  // the preview
+    AnswerDialog(PrintOkButton);
+    PickMenuItem(MainWindow, CmdPrint);
+    ASSERT_TRUE(dialogShown);
+    EXPECT_EQ(notes(), std::vector<std::string>(size_t(PrintState.pageCount),
+                                                "Drill hole  0.50 inch through center"));
+    PushScriptedAnswer({AnswerOk, folder.path + "designs/drilled.spd", -1});
+    PickMenuItem(MainWindow, CmdSaveDesignAs);
+    PushScriptedAnswer({AnswerOk, folder.path + "designs/drilled.spd", -1});
+    PickMenuItem(MainWindow, CmdOpenDesign);
+    PushScriptedAnswer({AnswerCancel, "", -1});
+    dialogShown = false;
+    AnswerDialog(PrintOkButton);
+    PickMenuItem(MainWindow, CmdPrint);
+    ASSERT_TRUE(dialogShown);
+    EXPECT_TRUE(notes().empty());
+}
+
+// The picture of the 3D View gone before OK is pressed: the sheet is shown without its picture
+// page, and a message says which file could not be read (the page was made empty before).
+TEST_F(PrintProgramTest, AMissingPictureIsToldAndTheSheetStillPrints) {
+    std::string pdf = folder.path + "sheet.pdf";
+    PushScriptedAnswer({AnswerOk, "", -1});   // the message box
+    PushScriptedAnswer({AnswerOk, pdf, -1});  // the preview prints to a PDF file
+    RunWhen([] { return IsDialogShown(PrintDesignDialog); },
+            [&] {
+                dialogShown = true;
+                std::remove((GetStartPath() + PreviewBitmapFile).c_str());
+                ClickControl(PrintDesignDialog, PrintOkButton);
+            });
+    PickMenuItem(MainWindow, CmdPrint);
+    ASSERT_TRUE(dialogShown);
+    EXPECT_EQ(ScriptedAnswersLeft(), 0);
+    ShownBox box = LastMessageBox();
+    EXPECT_EQ(box.caption, "Print Design");
+    EXPECT_EQ(box.text, "Spindora could not read the picture of the 3D View from\n" +
+                            GetStartPath() + PreviewBitmapFile +
+                            "\n\nThe sheet is printed without it.");
+    const PrintDocument& doc = LastPrintDocument();
+    EXPECT_EQ(int(doc.pages.size()), PrintState.pageCount);
+    for (const PrintPage& page : doc.pages)
+        for (const PrintOperation& op : page.operations) EXPECT_NE(op.kind, PrintGraphicOp);
+    EXPECT_FALSE(folder.Read("sheet.pdf").empty());
 }
