@@ -156,7 +156,14 @@ int64_t GetMilliseconds() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+namespace {
+std::string FixedDateText;
+}  // namespace
+
+void SetDateText(const std::string& text) { FixedDateText = text; }
+
 std::string DateText() {
+    if (!FixedDateText.empty()) return FixedDateText;
     return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }
 

@@ -1,7 +1,8 @@
 // What only tests reach of the window toolkit: scripted answers in place of a person at message
 // boxes and requesters, what the last of them was asked, clicks and typing into dialogs and tool
 // bars, the menus, pixels and tool bars as built, a program folder of their own and a 3D screen
-// that cannot attach. Included by tests and by the toolkit itself, never by the program.
+// that cannot attach, and a fixed date. Included by tests and by the toolkit itself, never by the
+// program.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,12 @@ uint32_t GetPixelColor(const WindowRecord& window, int x, int y);
 // Makes GetStartPath and GetProgramFilesPath return this folder (a trailing "/" is added when
 // missing).
 void SetStartPath(const std::string& folder);
+
+// ---- The date ----------------------------------------------------------------------------------
+
+// DateText gives this text in place of today's date ("" gives today's again), so that a fixed
+// script of edits prints the same pages on any day.
+void SetDateText(const std::string& text);
 
 // ---- Menus and tool bars ------------------------------------------------------------------------
 

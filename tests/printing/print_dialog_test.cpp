@@ -141,3 +141,21 @@ TEST_F(PrintDialogTest, OkPrintsWithTheTypedTexts) {
     });
     EXPECT_EQ(DesignerName, std::string(255, 'n'));
 }
+
+// A fixed date stands in for today's wherever the program asks for the date, so that a script of
+// edits prints the same pages on any day; cleared, today's date comes back.
+TEST_F(PrintDialogTest, AFixedDateIsTheOneTheDialogShowsAndTheSheetPrints) {
+    SetBox(3, 5);
+    const std::string today = DateText();
+    SetDateText("7/8/09");
+    PushScriptedAnswer({AnswerCancel, "", -1});  // the preview
+    Open([] {
+        EXPECT_EQ(Text(PrintDateBox), "7/8/09");
+        ClickControl(PrintDesignDialog, PrintOkButton);
+    });
+    SetDateText("");
+    ASSERT_TRUE(Printed());
+    EXPECT_TRUE(HasText(LastPrintDocument().pages[0], "Object Design by  on 7/8/09"));
+    EXPECT_EQ(DateText(), today);
+    EXPECT_NE(today, "7/8/09");
+}

@@ -23,7 +23,6 @@
 #include <functional>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/app.h"
@@ -36,6 +35,7 @@
 #include "tests/soak/soak_dialogs.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
+#include "tests/support/watchdog.h"
 #include "views/views.h"
 #include "windows/menu_ids.h"
 #include "windows/windows.h"
@@ -205,22 +205,8 @@ void CheckAnswers() {
 
 // A watchdog: an action that takes longer than a minute is a hang.
 std::atomic<int64_t> WatchedAction{0};
-std::atomic<bool> Finished{false};
 
-void Watch() {
-    int64_t seen = -1;
-    auto since = std::chrono::steady_clock::now();
-    while (!Finished) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        int64_t now = WatchedAction;
-        if (now != seen) {
-            seen = now;
-            since = std::chrono::steady_clock::now();
-        } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(60)) {
-            Fail("action hangs for a minute");
-        }
-    }
-}
+void OnHang() { Fail("action hangs for a minute"); }
 
 // ---- Positions in the Front View ----------------------------------------------------------------
 
@@ -637,7 +623,7 @@ int main(int argc, char** argv) {
     for (int pass = 0; pass < 5; ++pass) RunOnePass();
     CheckDesign();
 
-    std::thread watchdog(Watch);
+    StartWatchdog(WatchedAction, 60, OnHang);
     auto start = std::chrono::steady_clock::now();
     long residentAt10000 = 0;
     // The least heap in use over each thousand actions, and that of actions 9,001 to 10,000.
@@ -662,9 +648,8 @@ int main(int argc, char** argv) {
             if (ActionNumber != actions) leastHeap = -1;
         }
     }
-    Finished = true;
     ActionsDone = true;
-    watchdog.join();
+    StopWatchdog();
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     rusage usage{};

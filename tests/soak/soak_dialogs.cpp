@@ -13,17 +13,10 @@
 #include "platform/toolkit_test_seam.h"
 #include "preview3d/preview3d.h"
 #include "printing/printing.h"
+#include "tests/support/program_dialogs.h"
 
 namespace {
 
-// Every dialog record the program builds.
-std::vector<DialogRecord*> ProgramDialogs() {
-    std::vector<DialogRecord*> dialogs;
-    for (const DialogEntry& entry : ShellDialogs) dialogs.push_back(entry.record);
-    dialogs.push_back(&PrintDesignDialog);
-    dialogs.push_back(&PatternDesignDialog);
-    return dialogs;
-}
 const char* const TypedValues[] = {"0.5",  "1",   "2",     "12", "25",         "-3",
                                    "0",    "1e9", "abc",   "",   " 7.25",      "100000",
                                    "0.01", "3.5", "-0.25", "20", "2147483647", "nan"};
