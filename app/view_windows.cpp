@@ -1,10 +1,12 @@
 // The handlers of the two view windows and what they hold: the "3D View" frame with its tool bar
 // and 3D screen, the "Front View" frame with its tool bar and canvas. The mouse editing itself
-// and the camera's moves live below; these handlers only route the messages.
+// and the camera's moves live below; these handlers only route the messages, and end each action
+// that may change the design (a typed key, a tool-bar click, a pop-up pick) with its snapshot.
 #include "app/app.h"
 #include "app/toolbars.h"
 #include "blocks/blocks.h"
 #include "editing/editing.h"
+#include "files/files.h"
 #include "generation/generation.h"
 #include "model/state.h"
 #include "preview3d/preview3d.h"
@@ -29,7 +31,9 @@ void LayOutFrame(ToolBarRecord& toolBar, WindowRecord& frame, WindowRecord& clie
 }
 
 void ToolBarClick(const ToolBarTable& table) {
-    if (CurrentMessage.notifyCode == 0) RunToolButton(table, CurrentMessage.controlId);
+    if (CurrentMessage.notifyCode != 0) return;
+    RunToolButton(table, CurrentMessage.controlId);
+    SnapshotIfDesignChanged();
 }
 
 // The dialog places itself by the mouse position of the double click, kept as the last press.
@@ -40,6 +44,7 @@ void EditDotByDoubleClick() {
     if (DraggedDot > 0) ShowModalDialog(DotLocationDialog, nullptr);
     DraggedDot = 0;
     RepaintFrontAndSide(2);
+    SnapshotIfDesignChanged();
 }
 
 }  // namespace
@@ -50,6 +55,7 @@ int PreviewFrameProc() {
             TypedViewKey(ViewFront);
             // Whatever was typed, both views show the design as it now is.
             RepaintFront();
+            SnapshotIfDesignChanged();
             break;
         case MsgSize:
             LayOutFrame(PreviewToolBar, PreviewFrame, PreviewScreen);
@@ -70,6 +76,7 @@ int PreviewScreenProc() {
     switch (CurrentMessage.id) {
         case MsgChar:
             TypedViewKey(ViewFront);
+            SnapshotIfDesignChanged();
             break;
         case MsgSize:
             ResetScreen(PreviewScreen, GetWindowWidth(PreviewScreen),
@@ -100,6 +107,7 @@ int FrontViewFrameProc() {
         case MsgChar:
             TypedViewKey(ViewFront);
             RepaintFront();
+            SnapshotIfDesignChanged();
             break;
         case MsgSize:
             LayOutFrame(FrontViewToolBar, FrontViewFrame, FrontViewCanvas);
@@ -122,6 +130,7 @@ int FrontViewCanvasProc() {
         case MsgMenuPick:
             RunBlockMenuCommand(CurrentMessage.menuId);
             RepaintFrontAndSide(2);
+            SnapshotIfDesignChanged();
             break;
         case MsgLeftDown:
             FrontViewPress();

@@ -200,7 +200,7 @@ TEST_F(DesignFileTest, FilesThatAreNoDesignAreRefusedAndChangeNothing) {
         DesignBlocks[0].crossSectionSegments = 3;
         CenterHole = 1;
         UndoIndex = 4;
-        UndoCount = 9;
+        UndoNewest = 9;
         BlockRecord before[BlockSlots];
         std::copy(std::begin(DesignBlocks), std::end(DesignBlocks), before);
         folder.Write("designs/other.spd", c.bytes);
@@ -218,7 +218,7 @@ TEST_F(DesignFileTest, FilesThatAreNoDesignAreRefusedAndChangeNothing) {
         EXPECT_EQ(PetalCount, 7) << c.name;
         EXPECT_EQ(CenterHole, 1) << c.name;
         EXPECT_EQ(UndoIndex, 4) << c.name;
-        EXPECT_EQ(UndoCount, 9) << c.name;
+        EXPECT_EQ(UndoNewest, 9) << c.name;
         EXPECT_EQ(std::memcmp(before, DesignBlocks, sizeof before), 0) << c.name;
         ClearScriptedAnswers();
     }
