@@ -1,5 +1,6 @@
 // The main window's handler and the commands behind the menu bar and the keyboard shortcuts:
-// every pick runs its command, then the common refresh of the views and the 3D model.
+// every pick runs its command, then the common refresh of the views and the 3D model; every pick
+// and every key ends with the one undo snapshot of what it changed.
 #include <cmath>
 
 #include "app/app.h"
@@ -329,8 +330,10 @@ void HandleShortcutKey(int key) {
         if (entry.key != key) continue;
         void (*run)() = ctrl ? entry.withCtrl : entry.withoutCtrl;
         if (run) run();
-        return;
+        break;
     }
+    // Every window's keys end here, so this is where a key's change of the design is recorded.
+    SnapshotIfDesignChanged();
 }
 
 void ShowShortcutKeysInMenuBar() {
@@ -371,6 +374,13 @@ int MainWindowProc() {
         case MenuPick:
             RunMenuCommand(CurrentMessage.menuId);
             CommonRefresh();
+            // After the refresh, which may fit the design to the wood. Undo and Redo walk the
+            // history instead of adding to it: what the refresh fitted belongs to the state
+            // they brought back.
+            if (CurrentMessage.menuId == CmdUndo || CurrentMessage.menuId == CmdRedo)
+                KeepShownDesignAsCurrent();
+            else
+                SnapshotIfDesignChanged();
             break;
         default:
             break;

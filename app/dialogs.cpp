@@ -2,6 +2,7 @@
 // in the order they are built, and the handler that the small value-entry dialogs share.
 #include "app/dialogs.h"
 
+#include "files/files.h"
 #include "generation/generation.h"
 #include "model/state.h"
 #include "model/units.h"
@@ -45,6 +46,8 @@ int HandleValueDialog(const ValueDialog& dialog) {
                 dialog.store();
                 CloseDialog(record, DialogOk);
                 if (dialog.afterOk) dialog.afterOk();
+                // A modeless dialog's OK is an action of its own, outside any menu pick.
+                SnapshotIfDesignChanged();
             } else if (id == dialog.cancelButton) {
                 CloseDialog(record, DialogCancel);
             } else if (dialog.click) {

@@ -62,6 +62,8 @@ bool StartUp() {
     StepCameraHeight(CameraHeight, 3.6f);
     NewCrossSection();
     NewDesign();
+    // The start-up design is the first snapshot of the run.
+    SnapshotIfDesignChanged();
     ApplyModelMaterial();
     RenderFrame();
     return true;

@@ -1,10 +1,12 @@
 // The handlers of the two view windows and what they hold: the "3D View" frame with its tool bar
 // and 3D screen, the "Front View" frame with its tool bar and canvas. The mouse editing itself
-// and the camera's moves live below; these handlers only route the messages.
+// and the camera's moves live below; these handlers only route the messages, and end each action
+// that may change the design (a typed key, a tool-bar click, a pop-up pick) with its snapshot.
 #include "app/app.h"
 #include "app/toolbars.h"
 #include "blocks/blocks.h"
 #include "editing/editing.h"
+#include "files/files.h"
 #include "generation/generation.h"
 #include "model/state.h"
 #include "preview3d/preview3d.h"
@@ -36,7 +38,9 @@ void LayOutFrame(ToolBarRecord& toolBar, WindowRecord& frame, WindowRecord& clie
 }
 
 void ToolBarClick(const ToolBarTable& table) {
-    if (CurrentMessage.notifyCode == 0) RunToolButton(table, CurrentMessage.controlId);
+    if (CurrentMessage.notifyCode != 0) return;
+    RunToolButton(table, CurrentMessage.controlId);
+    SnapshotIfDesignChanged();
 }
 
 // The dialog places itself by the mouse position of the double click, kept as the last press.
@@ -47,6 +51,7 @@ void EditDotByDoubleClick() {
     if (DraggedDot > 0) ShowModalDialog(DotLocationDialog, nullptr);
     DraggedDot = 0;
     RepaintFrontAndSide(2);
+    SnapshotIfDesignChanged();
 }
 
 }  // namespace
@@ -60,6 +65,7 @@ int PreviewFrameProc() {
             TypedViewKey(ViewFront);
             // Whatever was typed, both views show the design as it now is.
             RepaintFront();
+            SnapshotIfDesignChanged();
             break;
         case MsgSize:
             LayOutFrame(PreviewToolBar, PreviewFrame, PreviewScreen);
@@ -83,6 +89,7 @@ int PreviewScreenProc() {
             break;
         case MsgChar:
             TypedViewKey(ViewFront);
+            SnapshotIfDesignChanged();
             break;
         case MsgSize:
             ResetScreen(PreviewScreen, GetWindowWidth(PreviewScreen),
@@ -116,6 +123,7 @@ int FrontViewFrameProc() {
         case MsgChar:
             TypedViewKey(ViewFront);
             RepaintFront();
+            SnapshotIfDesignChanged();
             break;
         case MsgSize:
             LayOutFrame(FrontViewToolBar, FrontViewFrame, FrontViewCanvas);
@@ -138,6 +146,7 @@ int FrontViewCanvasProc() {
         case MsgMenuPick:
             RunBlockMenuCommand(CurrentMessage.menuId);
             RepaintFrontAndSide(2);
+            SnapshotIfDesignChanged();
             break;
         case MsgLeftDown:
             FrontViewPress();

@@ -112,7 +112,7 @@ void BottomDish(float x) {
     });
 }
 
-void EndDrillEdit() { FinishBlockEdit(SideProfileFirst, NoSnapshot); }
+void EndDrillEdit() { FinishBlockEdit(SideProfileFirst); }
 
 }  // namespace
 

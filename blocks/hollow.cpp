@@ -62,7 +62,7 @@ void HollowModel(int32_t thickness) {
         for (int32_t d = 1; d <= 4; ++d)
             floor.dots[d][c.side][c.view].y -= static_cast<float>((thickness * d) / 4);
     BlockCount = 2 * n + 1;
-    FinishBlockEdit(FrontViewFirst, WithSnapshot);
+    FinishBlockEdit(FrontViewFirst);
 }
 
 void AddEndFaceBlock(int32_t top) {
@@ -88,7 +88,7 @@ void AddEndFaceBlock(int32_t top) {
     DesignBlocks[slot].profileSegments = DesignBlocks[counts].profileSegments;
     DesignBlocks[slot].profileDotCount = DesignBlocks[counts].profileDotCount;
     BlockCount += 1;
-    FinishBlockEdit(SideProfileFirst, NoSnapshot);
+    FinishBlockEdit(SideProfileFirst);
 }
 
 void ToggleComplexEndFace(int32_t top) {

@@ -69,7 +69,7 @@ void InsertShaped(int32_t block, InsertPlace place, const InsertShape& shape) {
     DesignBlocks[slot].profileSegments = shape.segments;
     DesignBlocks[slot].profileDotCount = 5;
     BlockCount += 1;
-    FinishBlockEdit(SideProfileFirst, WithSnapshot);
+    FinishBlockEdit(SideProfileFirst);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ void MoveBlockUp(int32_t block) {
     RestOnBlockBelow(block + 2);
     SwapEndFaces(block, block + 1);
     SelectedBlock = block + 1;
-    FinishBlockEdit(SideProfileFirst, WithSnapshot);
+    FinishBlockEdit(SideProfileFirst);
 }
 
 void MoveBlockDown(int32_t block) {
@@ -95,7 +95,7 @@ void MoveBlockDown(int32_t block) {
     RestOnBlockBelow(block - 1);
     SwapEndFaces(block, block - 1);
     SelectedBlock = block - 1;
-    FinishBlockEdit(SideProfileFirst, WithSnapshot);
+    FinishBlockEdit(SideProfileFirst);
 }
 
 void CopyBlock(int32_t block) {
@@ -129,7 +129,7 @@ void PasteBlockAbove(int32_t block) {
     if (hasAbove) FollowPastedEnd(slot + 1, 0, slot, 4);
     OffsetHeightsAbove(slot, PastedHeight());
     BlockCount += 1;
-    FinishBlockEdit(SideProfileFirst, WithSnapshot);
+    FinishBlockEdit(SideProfileFirst);
 }
 
 void PasteBlockBelow(int32_t block) {
@@ -144,5 +144,5 @@ void PasteBlockBelow(int32_t block) {
     FollowPastedEnd(block + 1, 0, block, 4);
     OffsetHeightsAbove(block, PastedHeight());
     BlockCount += 1;
-    FinishBlockEdit(SideProfileFirst, WithSnapshot);
+    FinishBlockEdit(SideProfileFirst);
 }

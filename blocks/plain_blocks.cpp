@@ -17,7 +17,7 @@ void NewCylinder() {
     DesignBlocks[0].profileDotCount = 5;
     BlockCount = 1;
     for (int32_t d = 0; d <= 4; ++d) SetDotCopies(0, d, 2.0f * s, -static_cast<float>(d) * s);
-    FinishBlockEdit(SideProfileFirst, NoSnapshot);
+    FinishBlockEdit(SideProfileFirst);
 }
 
 void DeleteBlock(int32_t block) {
@@ -49,5 +49,5 @@ void DeleteBlock(int32_t block) {
             --*face;
     }
     BlockCount -= 1;
-    FinishBlockEdit(SideProfileFirst, NoSnapshot);
+    FinishBlockEdit(SideProfileFirst);
 }

@@ -26,10 +26,10 @@ void ForEveryDot(int32_t side, int32_t view, Change change) {
         for (int32_t d = 0; d <= 4; ++d) change(ColumnDot(b, d, side, view));
 }
 
-// Each column command works on one column from that column's own dots, and repaints and writes
-// a snapshot after every column. So that no repaint and no snapshot ever holds a design whose
-// four copies disagree (a 3D model unlike the Front View after an undo), the column just done is
-// copied into the other three, left x mirrored, before the repaint.
+// Each column command works on one column from that column's own dots, and repaints after every
+// column. So that no repaint ever shows a design whose four copies disagree (a 3D model unlike
+// the Front View), the column just done is copied into the other three, left x mirrored, before
+// the repaint.
 void CopyColumnToOthers(int32_t side, int32_t view, int32_t firstBlock, int32_t lastBlock) {
     for (int32_t b = std::max(firstBlock, 0); b <= lastBlock && b < BlockSlots; ++b)
         for (int32_t d = 0; d <= 4; ++d) {
@@ -43,7 +43,7 @@ void CopyColumnToOthers(int32_t side, int32_t view, int32_t firstBlock, int32_t 
 
 void EndColumnEdit(int32_t side, int32_t view, int32_t firstBlock, int32_t lastBlock) {
     CopyColumnToOthers(side, view, firstBlock, lastBlock);
-    FinishBlockEdit(FrontViewFirst, WithSnapshot);
+    FinishBlockEdit(FrontViewFirst);
 }
 
 template <typename ColumnOperation>

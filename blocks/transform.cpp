@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "blocks/blocks.h"
-#include "files/files.h"
 #include "model/design.h"
 #include "model/state.h"
 #include "preview3d/preview3d.h"
@@ -52,7 +51,6 @@ void FlipDesign() {
     DrawProfileView(FrontViewCanvas, ViewFront);
     DrawTopView(TopViewWindow, ViewTop);
     BuildModelMesh();
-    WriteUndoSnapshot();
 }
 
 void ResizeByDimensionHandle(int32_t x, int32_t y) {

@@ -123,7 +123,6 @@ void FrontViewPress() {
             MouseToDesign(FrontViewCanvas, CurrentMessage.mouseX, CurrentMessage.mouseY);
         ResizeByDimensionHandle(RoundHalfEven(click.x), RoundHalfEven(click.y));
         RepaintFrontAndSide();
-        WriteUndoSnapshot();
     }
     RepaintFrontAndSide();
 }
@@ -139,8 +138,9 @@ void FrontViewRelease() {
     DropDesignToBaseline();
     if (FitToWoodWidth == 1) FitAfterRelease(0);
     if (FitToWoodLength == 1) FitAfterRelease(1);
-    // One snapshot per release, also when nothing changed.
-    WriteUndoSnapshot();
+    // The press, the drag and the release are one action: one snapshot when it changed the
+    // design, none after a plain click or a pan.
+    SnapshotIfDesignChanged();
     DraggedDot = 0;
 }
 

@@ -29,7 +29,8 @@ void RescaleOnTopDotMove(int32_t block, float oldX, float oldY);
 void FrontViewPress();
 // Mouse move with the left button held: drags the grabbed dot or pans the view.
 void FrontViewDrag();
-// Left-button release: drop to the baseline, fit to the wood, undo snapshot, nothing grabbed.
+// Left-button release: drop to the baseline, fit to the wood, an undo snapshot when the press,
+// drag and release changed the design, nothing grabbed.
 void FrontViewRelease();
 // Zooms the Front View in (direction 1: both factors × 1.2) or out (-1: ÷ 1.2), in double.
 void ZoomProfileView(int32_t direction);

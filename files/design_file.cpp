@@ -189,8 +189,9 @@ void OpenDesign() {
             return;
         }
         ClearEndFaces();
+        // A cancelled or missing file leaves the design as it was, its cross-section too.
+        ResetLoadedCrossSection(version == 1 ? LoadDesignVersion1 : LoadDesignOther);
     }
-    ResetLoadedCrossSection(version == 1 ? LoadDesignVersion1 : LoadDesignOther);
     CenterHole = 0;
     DrawTopView(TopViewWindow, ViewTop);
 }

@@ -1,5 +1,6 @@
-// What every block command ends with (the repaint of both profiles, the rebuild of the 3D model
-// and, for most, an undo snapshot), and what a design replaced as a whole forgets of its end faces.
+// What every block command ends with (the repaint of both profiles and the rebuild of the 3D
+// model), and what the Complex End Faces items know of a design: kept with its snapshots, given
+// back with them, and forgotten when the design is replaced as a whole.
 #include "files/files.h"
 #include "model/records.h"
 #include "model/state.h"
@@ -9,25 +10,26 @@
 #include "windows/menu_ids.h"
 #include "windows/windows.h"
 
-void FinishBlockEdit(PaintOrder order, SnapshotChoice snapshot) {
+void FinishBlockEdit(PaintOrder order) {
     // The side profile is never shown, but painting it evaluates the outline the mesh reads; each
     // painter may also fit the design to the wood first.
     if (order == FrontViewFirst)
         RepaintFrontAndSide();
     else
         RepaintSideAndFront();
-    if (snapshot == WithSnapshot) WriteUndoSnapshot();
 }
 
-void ForgetEndFaces() {
-    EndFaceTopBlock = -1;
-    EndFaceBottomBlock = -1;
+EndFaceMarks CurrentEndFaces() {
+    return {ComplexEndTop, ComplexEndBottom, EndFaceTopBlock, EndFaceBottomBlock};
 }
 
-void ClearEndFaces() {
-    ForgetEndFaces();
-    ComplexEndTop = 0;
-    ComplexEndBottom = 0;
-    SetMenuItemChecked(MainWindow, CmdComplexEndFaceTop, false);
-    SetMenuItemChecked(MainWindow, CmdComplexEndFaceBottom, false);
+void RestoreEndFaces(const EndFaceMarks& marks) {
+    ComplexEndTop = marks.top;
+    ComplexEndBottom = marks.bottom;
+    EndFaceTopBlock = marks.topBlock;
+    EndFaceBottomBlock = marks.bottomBlock;
+    SetMenuItemChecked(MainWindow, CmdComplexEndFaceTop, ComplexEndTop != 0);
+    SetMenuItemChecked(MainWindow, CmdComplexEndFaceBottom, ComplexEndBottom != 0);
 }
+
+void ClearEndFaces() { RestoreEndFaces({0, 0, -1, -1}); }

@@ -1,12 +1,13 @@
 // Design files, template and pattern files, undo snapshots and the file-name helpers: opening and
 // saving designs, the copy of the design into the template, reading a design file as the
-// template, pattern files, the ring of numbered snapshot files with undo and redo.
+// template, pattern files, the numbered snapshot files with undo and redo.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 struct BlockRecord;
+struct EndFaceMarks;
 struct TextFile;
 struct WindowRecord;
 
@@ -109,31 +110,41 @@ std::string ShowSaveFileDialog(const std::string& title, WindowRecord* owner,
 
 // The path of a snapshot slot: undo/undo_NN.spd below the program folder.
 std::string UndoSlotPath(int32_t slot);
-// Writes the design into the next slot of the ring.
+// The design's text as a snapshot (and Save Design) writes it.
+std::string DesignText();
+// The end of every user action: when the design's text differs from that of the snapshot that
+// holds the current state, the design takes the numbers its text keeps and is written as the
+// newest snapshot; otherwise nothing is written.
+void SnapshotIfDesignChanged();
+// The design as it is now shown stands for the current snapshot's state (fitted to the wood
+// again by a refresh after Undo or Redo); nothing is written.
+void KeepShownDesignAsCurrent();
+// Writes the design as the newest snapshot, one after the current one.
 void WriteUndoSnapshot();
-// Steps back through the ring and reloads that snapshot.
+// Reloads the snapshot before the current one; at the oldest one does nothing.
 void Undo();
-// Steps forward through the ring and reloads that snapshot.
+// Reloads the snapshot after the current one; at the newest one does nothing.
 void Redo();
 // Reads a snapshot's items: header, blocks and the version-3 trailer whatever the header says.
 void ReadUndoSnapshotItems(TextFile& file);
-// Reloads the design from the slot UndoIndex names, then repaints and rebuilds.
+// Reloads the design from the slot UndoIndex names, then repaints and rebuilds. A file found as
+// this run wrote it gives back exactly that design, with what the end-face items knew of it;
+// one changed since is read as a design is opened (the cross-section reset, no end faces).
 void ReadUndoSnapshot();
 
 // ---- Edit tail ----------------------------------------------------------------------------------
 
 // Which profile a block command repaints first.
 enum PaintOrder : int32_t { SideProfileFirst = 0, FrontViewFirst = 1 };
-// Whether a block command ends with an undo snapshot.
-enum SnapshotChoice : int32_t { NoSnapshot = 0, WithSnapshot = 1 };
-// The end of every block command that changed the design: both profiles repainted in that order,
-// the 3D model rebuilt, then an undo snapshot when asked for.
-void FinishBlockEdit(PaintOrder order, SnapshotChoice snapshot);
+// The end of every block command that changed the design: both profiles repainted in that order
+// and the 3D model rebuilt. The snapshot is the user action's, not the command's.
+void FinishBlockEdit(PaintOrder order);
 
-// ---- End faces of a replaced design -------------------------------------------------------------
+// ---- End faces of a design ----------------------------------------------------------------------
 
-// A design read back from a snapshot need not hold the faces the Complex End Faces items added:
-// they are forgotten, so switching an item off removes no block.
-void ForgetEndFaces();
+// What the Complex End Faces items know now: their marks and the faces they added.
+EndFaceMarks CurrentEndFaces();
+// Puts back what the items knew of a design read back from a snapshot, check marks included.
+void RestoreEndFaces(const EndFaceMarks& marks);
 // A new or opened design has no end faces: they are forgotten and both items unchecked.
 void ClearEndFaces();

@@ -4,6 +4,7 @@
 // none of them lies under OK and Cancel or below its edge.
 #include <algorithm>
 
+#include "files/files.h"
 #include "generation/generation.h"
 #include "model/state.h"
 #include "model/units.h"
@@ -86,7 +87,7 @@ void FinishPattern() {
     ClosePatternDesignDialog();
     if (!StorePattern()) return;
     PatternState = 2;
-    // The new design is shown at once, with its snapshot, as every new design is.
+    // The new design is shown at once; the OK that made it records its snapshot.
     NewDesign();
 }
 
@@ -161,6 +162,7 @@ int PatternDesignDialogProc() {
                     AddPatternGroupRows();
                 } else if (PatternDialogStep == 2) {
                     FinishPattern();
+                    SnapshotIfDesignChanged();
                 }
             }
             break;

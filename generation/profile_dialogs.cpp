@@ -1,10 +1,12 @@
 // The modeless "Profile Smoothness" and "Number of Blocks" dialogs: in each a slider and a
 // digits-only box show one number, which takes effect at once as a preview in the Front View;
 // OK applies it (and makes a new design where asked), Cancel puts back what the dialog changed.
+// The preview writes no undo snapshot; closing the dialog records what it left.
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
+#include "files/files.h"
 #include "generation/generation.h"
 #include "model/records.h"
 #include "model/state.h"
@@ -229,6 +231,7 @@ int ProfileSmoothnessDialogProc() {
         case MsgClose:
             // The close box keeps the preview as it stands, applied or not.
             CloseDialog(ProfileSmoothnessDialog, DialogOk);
+            SnapshotIfDesignChanged();
             break;
         case MsgControl:
             if (id >= SelectedBlockOnlyRadio && id <= SelectedAndBelowRadio) {
@@ -237,6 +240,7 @@ int ProfileSmoothnessDialogProc() {
                 SmoothnessScope = id - CurrentDesignOnlyRadio;
             } else if (CurrentMessage.notifyCode == 0) {
                 ClickProfileSmoothness(id);
+                SnapshotIfDesignChanged();
             }
             break;
         default:
@@ -262,6 +266,7 @@ int BlockCountDialogProc() {
                 RandomBlockCount = GetScrollBarPosition(BlockCountDialog, BlockCountSlider);
             } else if (CurrentMessage.notifyCode == 0) {
                 ClickBlockCount(id);
+                SnapshotIfDesignChanged();
             }
             break;
         default:

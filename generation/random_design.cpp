@@ -141,7 +141,6 @@ void NewDesign() {
     GenerateRandomDesign(ViewSide, SideRight, 1);
     CopySideProfileToOthers();
     RepaintSideAndFront();
-    WriteUndoSnapshot();
 }
 
 void NewDesignForView(int32_t view) {

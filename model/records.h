@@ -13,7 +13,7 @@ constexpr int OutlineBlocks = 20;
 constexpr int BezierRows = 100;
 constexpr int CrossSectionRows = 3500;
 constexpr int TextFieldMax = 255;  // characters of a text field read from a file
-constexpr int UndoSlots = 100;     // files of the undo ring, slots 0 .. UndoLimit
+constexpr int UndoSlots = 100;     // files of the undo snapshots, slots 0 .. UndoLimit
 
 // ---- Dots and blocks ----------------------------------------------------------------------------
 
@@ -30,6 +30,13 @@ enum OutlineColumn : int32_t {
     OutlineSideRight = 1,
     OutlineFrontLeft = 2,
     OutlineSideLeft = 3
+};
+
+// What the Complex End Faces items know of a design: their marks (1 on) and the records of the
+// faces they added (-1: none, or no longer the block at that end).
+struct EndFaceMarks {
+    int32_t top, bottom;
+    int32_t topBlock, bottomBlock;
 };
 
 // One block of a design, bottom block first; dots[dot][side][view].

@@ -89,11 +89,23 @@ struct ProgramState {
     int32_t DesignMinHeight = 0;
 
     // ---- Undo -------------------------------------------------------------------------------
+    // The snapshots of a run are numbered from 0 in the order they are written; number n lives
+    // in slot n % 100. Undo and Redo walk the numbers from UndoOldest to UndoNewest, never past
+    // either end; -1 before the first snapshot.
     int32_t UndoLimit = 99;
-    int32_t UndoCount = -1;
-    int32_t UndoIndex = -1;
+    int32_t UndoPosition = -1;  // the snapshot that holds the current state
+    int32_t UndoOldest = -1;  // the oldest one Undo can still reach (at most 99 before the newest)
+    int32_t UndoNewest = -1;  // the newest one, which Redo reaches last
+    int32_t UndoIndex = -1;   // the slot of UndoPosition
     // 1 for a slot whose snapshot could not be written in this run: it holds an older design.
     int32_t UndoSlotUnwritten[UndoSlots] = {};
+    // Beside each slot, what the Complex End Faces items knew of its design, and a digest of the
+    // text written into it: a file found as it was written is this run's own snapshot.
+    EndFaceMarks UndoSlotEndFaces[UndoSlots] = {};
+    uint64_t UndoSlotDigest[UndoSlots] = {};
+    // The design's text (as a snapshot holds it) of the state UndoPosition names: an action that
+    // leaves the design at this text writes no snapshot.
+    std::string UndoStateText;
     // 1 once the user has been told that a snapshot could not be written.
     int32_t UndoFailureReported = 0;
 
@@ -240,9 +252,14 @@ inline constexpr auto& DesignHeight = State.DesignHeight;
 inline constexpr auto& DesignMinHeight = State.DesignMinHeight;
 
 inline constexpr auto& UndoLimit = State.UndoLimit;
-inline constexpr auto& UndoCount = State.UndoCount;
+inline constexpr auto& UndoPosition = State.UndoPosition;
+inline constexpr auto& UndoOldest = State.UndoOldest;
+inline constexpr auto& UndoNewest = State.UndoNewest;
 inline constexpr auto& UndoIndex = State.UndoIndex;
 inline constexpr auto& UndoSlotUnwritten = State.UndoSlotUnwritten;
+inline constexpr auto& UndoSlotEndFaces = State.UndoSlotEndFaces;
+inline constexpr auto& UndoSlotDigest = State.UndoSlotDigest;
+inline constexpr auto& UndoStateText = State.UndoStateText;
 inline constexpr auto& UndoFailureReported = State.UndoFailureReported;
 
 inline constexpr auto& RunFlag = State.RunFlag;

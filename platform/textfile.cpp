@@ -122,7 +122,9 @@ bool ReadToken(TextFile& file, double& value) {
 
 void WriteBytes(TextFile& file, const char* bytes, size_t count) {
     if (!IsWriting(file) || file.failed || count == 0) return;
-    if (SeamFails(WriteStepWrite) || std::fwrite(bytes, 1, count, file.handle) != count)
+    // The seam stands for a disk that fails; memory is no disk.
+    if ((!file.inMemory && SeamFails(WriteStepWrite)) ||
+        std::fwrite(bytes, 1, count, file.handle) != count)
         NoteFailure(file);
 }
 
@@ -345,7 +347,34 @@ void WriteToFile(TextFile& file, const std::string& text) {
     WriteBytes(file, "\r\n", 2);
 }
 
+std::string TextOfItems(void (*writeItems)(TextFile&)) {
+    char* bytes = nullptr;
+    size_t size = 0;
+    TextFile file;
+    file.mode = FileWrite;
+    file.inMemory = true;
+    file.handle = ::open_memstream(&bytes, &size);
+    if (!file.handle) return std::string();
+    writeItems(file);
+    std::fclose(file.handle);
+    std::string text(bytes ? bytes : "", bytes ? size : 0);
+    std::free(bytes);
+    return text;
+}
+
 // ---- Reading ------------------------------------------------------------------------------------
+
+void ReadItemsOfText(const std::string& text, void (*readItems)(TextFile&)) {
+    if (text.empty()) return;
+    std::string bytes = text;  // the stream reads from a buffer of its own
+    TextFile file;
+    file.mode = FileRead;
+    file.inMemory = true;
+    file.handle = ::fmemopen(bytes.data(), bytes.size(), "rb");
+    if (!file.handle) return;
+    readItems(file);
+    std::fclose(file.handle);
+}
 
 bool ReadFromFile(TextFile& file, int32_t& value) {
     double number;

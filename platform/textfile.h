@@ -16,7 +16,8 @@ struct TextFile {
     std::string path;
     std::string tempPath;
     bool failed = false;
-    int error = 0;  // the system's error number of the first failure, 0 while none
+    int error = 0;          // the system's error number of the first failure, 0 while none
+    bool inMemory = false;  // written into memory by TextOfItems, never to a disk
 };
 
 // ---- Opening and closing ------------------------------------------------------------------------
@@ -51,6 +52,10 @@ void WriteToFile(TextFile& file, int32_t value);
 void WriteToFile(TextFile& file, float value);
 // Exactly the text's characters, then CR LF.
 void WriteToFile(TextFile& file, const std::string& text);
+// The bytes a writer of items would put in a file, kept in memory: what the file would hold.
+std::string TextOfItems(void (*writeItems)(TextFile&));
+// Reads items from a text in memory as a reader of items reads them from a file of those bytes.
+void ReadItemsOfText(const std::string& text, void (*readItems)(TextFile&));
 
 // ---- Reading ------------------------------------------------------------------------------------
 

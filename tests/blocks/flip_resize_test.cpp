@@ -1,7 +1,7 @@
 // Turning the design upside down and resizing it to a clicked point: the exchange of dots between
 // mirrored blocks with the heights measured on the outline, dot counts kept in place, the
-// cross-section untouched, the snapshot; the dimension handles' factors, the smallest half width
-// and the designs that measure nothing.
+// cross-section untouched, no snapshot of its own; the dimension handles' factors, the smallest
+// half width and the designs that measure nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,7 +24,7 @@ void FillDesign(int blocks) {
     PixelsPerInch = 80;
     MillimetresPerPixel = 0.3175f;
     UndoLimit = 99;
-    UndoIndex = UndoCount = -1;
+    UndoIndex = UndoPosition = UndoNewest = -1;
     BlockCount = blocks;
     const float heights[5] = {0, -10, -30, -50, -63};
     for (int b = 0; b < blocks; ++b) {
@@ -68,8 +68,8 @@ TEST(FlipDesign, MirroredBlocksTradeDotsAndHeightsTurn) {
         }
         EXPECT_EQ(DesignBlocks[0].dots[0][SideRight][ViewFront].y, 0.0f) << "still on the baseline";
         EXPECT_EQ(DesignBlocks[0].dots[3][SideRight][ViewTop].x, 17.0f) << "cross-section kept";
-        EXPECT_EQ(UndoIndex, 0) << "one snapshot";
-        EXPECT_TRUE(folder.Exists("undo/undo_00.spd"));
+        EXPECT_EQ(UndoIndex, -1) << "the action that flipped writes the snapshot";
+        EXPECT_FALSE(folder.Exists("undo/undo_00.spd"));
     }
 }
 
@@ -87,7 +87,7 @@ TEST(FlipDesign, TwiceRestoresTheDesign) {
             EXPECT_FLOAT_EQ(DesignBlocks[b].dots[d][SideLeft][ViewSide].y,
                             before[b].dots[d][SideLeft][ViewSide].y);
         }
-    EXPECT_EQ(UndoIndex, 1);
+    EXPECT_EQ(UndoIndex, -1);
 }
 
 TEST(FlipDesign, ADesignAboveTheBaselineEndsBelowIt) {

@@ -60,7 +60,7 @@ TEST(HollowModel, RimInnerWallAndFloor) {
         EXPECT_EQ(DesignBlocks[1].profileDotCount, 3);
         EXPECT_EQ(DesignBlocks[2].profileSegments, 16);
         EXPECT_EQ(Dot(0, 4).x, 40.0f) << "the outside stays";
-        EXPECT_EQ(UndoIndex, 0) << "one snapshot";
+        EXPECT_EQ(UndoIndex, -1) << "the action that hollowed writes the snapshot";
         EXPECT_TRUE(IsSoundDesign()) << c.what;
     }
 }
@@ -92,7 +92,6 @@ TEST(HollowModel, NeedsRoomForTwiceTheBlocksAndOne) {
         StartFromTestDesign(blocks, 60, 80);
         HollowModel(20);
         EXPECT_EQ(BlockCount, blocks == 9 ? 19 : 10);
-        EXPECT_EQ(UndoIndex, blocks == 9 ? 0 : -1);
     }
 }
 

@@ -1,8 +1,9 @@
 // Moving, copying, straightening and levelling on the dots: a block swapped up and back, a tall
 // block passing a short one, the refusals at the ends; copy and paste with heights relative to
 // the block's bottom, the neighbours following the pasted ends, an empty clipboard; the column
-// operations with one snapshot per column, the taper between the ends (dots beyond them carried
-// along its line, unless the ends are nearly level) and ends at one height.
+// operations column by column, the taper between the ends (dots beyond them carried along its
+// line, unless the ends are nearly level) and ends at one height; none of them writes a snapshot
+// of its own (the user action that ran it does).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,7 +72,7 @@ TEST(MoveBlock, UpThenDownRestoresTheDesignAndTheSelection) {
         MoveBlockDown(SelectedBlock);
         EXPECT_EQ(SelectedBlock, block);
         ExpectSameDesign(before, 4, "up and down from " + std::to_string(block));
-        EXPECT_EQ(UndoIndex, 1) << "a snapshot each";
+        EXPECT_EQ(UndoIndex, -1) << "the action that moved it writes the snapshot";
     }
 }
 
@@ -145,7 +146,7 @@ TEST(CopyPaste, HeightsRelativeToTheCopiedBlocksBottom) {
         // The blocks above rise by 40.
         for (int b = c.slot + 1; b < 6; ++b)
             EXPECT_EQ(Dot(b, 2).y, before[b - 1].dots[2][SideRight][ViewSide].y - 40) << c.what;
-        EXPECT_EQ(UndoIndex, 0) << c.what;
+        EXPECT_EQ(UndoIndex, -1) << c.what << ": the action writes the snapshot";
         EXPECT_TRUE(IsSoundDesign()) << c.what;
     }
     // The pasted block keeps the copied counts, not its neighbour's.
@@ -175,16 +176,14 @@ TEST(CopyPaste, AnEmptyClipboardOrAFullDesignPastesNothing) {
 TEST(ColumnOperations, StraightenAndLevel) {
     TestFolder folder;
     BuildStack({40, 20, 60});
-    // One column at a time, each with its own snapshot; the other three columns follow the one
-    // just done, so no snapshot holds a design whose copies disagree.
+    // One column at a time; the other three columns follow the one just done, so no repaint
+    // shows a design whose copies disagree.
     StraightenDots(0, SideRight, ViewFront, 1);
-    EXPECT_EQ(UndoIndex, 0);
     EXPECT_EQ(DesignBlocks[0].dots[2][SideRight][ViewFront].x, (50.0f + 62.0f) / 2);
     EXPECT_EQ(DesignBlocks[0].dots[2][SideRight][ViewSide].x, (50.0f + 62.0f) / 2);
     EXPECT_EQ(DesignBlocks[0].dots[2][SideLeft][ViewSide].x, -(50.0f + 62.0f) / 2);
     EXPECT_TRUE(IsSoundDesign()) << "after the first column";
     StraightenDotsInColumns(2);
-    EXPECT_EQ(UndoIndex, 4);
     EXPECT_FLOAT_EQ(Dot(2, 1).x, 72 + (82 - 72) / 4.0f);
     EXPECT_FLOAT_EQ(Dot(2, 3).y, -60.0f - 45.0f);
     EXPECT_EQ(DesignBlocks[2].profileDotCount, 5);
@@ -199,7 +198,7 @@ TEST(ColumnOperations, StraightenAndLevel) {
     // The top block touches no other.
     LevelDotsInColumns(2);
     for (int d = 0; d <= 4; ++d) EXPECT_EQ(Dot(2, d).y, -40.0f);
-    EXPECT_EQ(UndoIndex, 7);
+    EXPECT_EQ(UndoIndex, -1) << "the action that ran them writes the one snapshot";
     EXPECT_TRUE(IsSoundDesign());
 }
 
@@ -226,7 +225,7 @@ TEST(ColumnOperations, StraightenSides) {
                 EXPECT_FLOAT_EQ(Dot(b, d).x, x) << cases[k].what << b << d;
                 EXPECT_EQ(Dot(b, d).y, y) << cases[k].what << ": heights stay";
             }
-        EXPECT_EQ(UndoIndex, 3) << cases[k].what << ": one snapshot per column";
+        EXPECT_EQ(UndoIndex, -1) << cases[k].what << ": no snapshot of its own";
         EXPECT_TRUE(IsSoundDesign()) << cases[k].what;
     }
     // Both ends at one height: no line to straighten onto, and the design stays finite.
@@ -236,7 +235,6 @@ TEST(ColumnOperations, StraightenSides) {
     BlockRecord flat = DesignBlocks[0];
     StraightenSidesBetweenInColumns();
     ExpectSameDesign(&flat, 1, "ends at one height");
-    EXPECT_EQ(UndoIndex, 3) << "only the four of Level Dots";
     // Ends a hair apart in height, the middle dots well above and below them: each takes the
     // width of the nearer square instead of running out along the steep line between the two.
     SetDotCopies(0, 4, 82.0f, flat.dots[0][SideRight][ViewFront].y - 0.001f);

@@ -1,7 +1,8 @@
 // Plain blocks, beads, coves and grooves on the dots: the inserts above and below with the feature
 // gap in both units, the groove's whole-number pull, the cove kept off the axis, the blocks above
-// raised, the room for one block and one snapshot each; New Cylinder in both units; Delete Block
-// closing the gap and keeping a design of one block; the converts, based on the top end's radius.
+// raised, the room for one block and no snapshot of their own; New Cylinder in both units; Delete
+// Block closing the gap and keeping a design of one block; the converts, based on the top end's
+// radius.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,8 +98,7 @@ TEST(Inserts, DotsOfTheNewBlockAndTheBlocksAbove) {
                     << c.what << " block " << b;
             }
         }
-        EXPECT_EQ(UndoIndex, 0) << c.what << ": one snapshot";
-        EXPECT_TRUE(folder.Exists("undo/undo_00.spd")) << c.what;
+        EXPECT_EQ(UndoIndex, -1) << c.what << ": the action that inserted writes the snapshot";
         EXPECT_TRUE(IsSoundDesign()) << c.what;
     }
 }
@@ -113,7 +113,6 @@ TEST(Inserts, NeedRoomForOneBlockAndAnIndexInUse) {
             StartFromTestDesign(blocks, 50, 70);
             insert(10);
             EXPECT_EQ(BlockCount, 20);
-            EXPECT_EQ(UndoIndex, blocks == 19 ? 0 : -1) << blocks;
             EXPECT_TRUE(IsSoundDesign()) << blocks;
         }
         TestFolder folder;

@@ -1,6 +1,7 @@
 // Front View editing through the real canvas: what a press grabs, every drag rule with the clamp,
-// mirror and joint steps, panning, the release's drop and snapshot, the wheel, the keypad, the
-// dimension handles, the tool bar's view buttons and the Enter New Location dialog.
+// mirror and joint steps, panning, the release's drop and its snapshot of a changed design, the
+// wheel, the keypad, the dimension handles, the tool bar's view buttons and the Enter New Location
+// dialog.
 #include <gtest/gtest.h>
 
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "files/files.h"
 #include "model/design.h"
 #include "platform/toolkit_test_seam.h"
 #include "tests/editing/front_view_fixture.h"
@@ -209,19 +211,21 @@ TEST_F(EditingTest, BackgroundDragPansTheViewAndLeavesTheDesign) {
     EXPECT_EQ(ProfileViewPanX, 10);
 }
 
-TEST_F(EditingTest, EveryReleaseDropsToTheBaselineAndWritesOneSnapshot) {
+TEST_F(EditingTest, EveryReleaseDropsToTheBaselineAndRecordsOnlyAChange) {
     // 63 units above the baseline: 20 mm, which the extents measure exactly.
     for (int b = 0; b < 3; ++b)
         for (int d = 0; d < 5; ++d)
             SetDotCopies(b, d, TestDesignDots[b][d].x, TestDesignDots[b][d].y - 63);
-    UndoIndex = UndoCount = 4;
-    Click(Pixel(250, -300));  // a plain click on empty canvas
-    EXPECT_EQ(UndoIndex, 5);
+    SnapshotIfDesignChanged();  // the design as it stands is the current state
+    ASSERT_EQ(UndoIndex, 0);
+    Click(Pixel(250, -300));  // a plain click on empty canvas: the drop changes the design
+    EXPECT_EQ(UndoIndex, 1);
     EXPECT_EQ(DraggedDot, 0);
-    EXPECT_TRUE(folder.Exists("undo/undo_05.spd"));
+    EXPECT_TRUE(folder.Exists("undo/undo_01.spd"));
     ExpectDesign(TestDesignDots, "dropped");
-    Click(Pixel(250, -300));  // nothing to drop: still a snapshot
-    EXPECT_EQ(UndoIndex, 6);
+    Click(Pixel(250, -300));  // nothing to drop: nothing to record
+    EXPECT_EQ(UndoIndex, 1);
+    EXPECT_FALSE(folder.Exists("undo/undo_02.spd"));
     ExpectDesign(TestDesignDots, "unchanged");
 }
 
@@ -366,12 +370,14 @@ TEST_F(EditingTest, ScaleButtonsArmTheNextPress) {
     for (const Case& c : cases) {
         FillTestDesign();
         DrawProfileView(SideViewWindow, ViewSide);
+        SnapshotIfDesignChanged();  // the refilled design is the current state
         int snapshots = UndoIndex;
         ToolBarButton(c.button);
         EXPECT_EQ(DimensionScaleMode, 226 - c.button);
+        EXPECT_EQ(UndoIndex, snapshots) << "arming changes nothing";
         Click(Pixel(c.clickX, c.clickY));
         EXPECT_EQ(DimensionScaleMode, 0);
-        EXPECT_EQ(UndoIndex, snapshots + 2) << "the resize and the release";
+        EXPECT_EQ(UndoIndex, snapshots + 1) << "the press resizes, the release records it";
         ComputeDesignExtents();
         EXPECT_NEAR(DesignRadius, c.radius, 2) << c.button << " " << c.clickX;
         EXPECT_NEAR(DesignHeight, c.height, 2) << c.button << " " << c.clickX;

@@ -200,7 +200,7 @@ TEST_F(DesignFileTest, FilesThatAreNoDesignAreRefusedAndChangeNothing) {
         DesignBlocks[0].crossSectionSegments = 3;
         CenterHole = 1;
         UndoIndex = 4;
-        UndoCount = 9;
+        UndoNewest = 9;
         BlockRecord before[BlockSlots];
         std::copy(std::begin(DesignBlocks), std::end(DesignBlocks), before);
         folder.Write("designs/other.spd", c.bytes);
@@ -218,7 +218,7 @@ TEST_F(DesignFileTest, FilesThatAreNoDesignAreRefusedAndChangeNothing) {
         EXPECT_EQ(PetalCount, 7) << c.name;
         EXPECT_EQ(CenterHole, 1) << c.name;
         EXPECT_EQ(UndoIndex, 4) << c.name;
-        EXPECT_EQ(UndoCount, 9) << c.name;
+        EXPECT_EQ(UndoNewest, 9) << c.name;
         EXPECT_EQ(std::memcmp(before, DesignBlocks, sizeof before), 0) << c.name;
         ClearScriptedAnswers();
     }
@@ -226,14 +226,22 @@ TEST_F(DesignFileTest, FilesThatAreNoDesignAreRefusedAndChangeNothing) {
 
 TEST_F(DesignFileTest, CancelledOrMissingFilesLeaveTheDesign) {
     BlockRecord before = DesignBlocks[1];
+    // What a design file of it holds stays byte for byte, the cross-section included: there is
+    // nothing to undo after it.
+    SaveTo("before.spd");
+    const std::string saved = folder.Read("designs/before.spd");
     PushScriptedAnswer({AnswerOk, "", -1});
     OpenDesign();
     EXPECT_EQ(DesignPath, "");
     EXPECT_EQ(BlockCount, 2);
+    SaveTo("cancelled.spd");
+    EXPECT_EQ(folder.Read("designs/cancelled.spd"), saved);
     OpenFrom("missing.spd");
     EXPECT_EQ(DesignPath, folder.path + "designs/missing.spd");
     EXPECT_FLOAT_EQ(DesignBlocks[1].dots[4][SideRight][ViewFront].y,
                     before.dots[4][SideRight][ViewFront].y);
+    SaveTo("after-missing.spd");
+    EXPECT_EQ(folder.Read("designs/after-missing.spd"), saved);
 
     // Saving with no name asks the save request in "designs"; cancelling writes nothing.
     DesignPath.clear();

@@ -104,8 +104,7 @@ TEST_F(RandomDesignTest, SelectionMovesToTheNewTopBlock) {
     NewDesign();
     EXPECT_EQ(BlockCount, 3);
     EXPECT_EQ(SelectedBlock, 2);
-    EXPECT_EQ(UndoIndex, 0);  // the design's snapshot
-    EXPECT_TRUE(folder.Exists("undo/undo_00.spd"));
+    EXPECT_EQ(UndoIndex, -1);  // the action that asked for it writes the snapshot
 }
 
 TEST_F(RandomDesignTest, RandomizedBlocksKeepTheirJoints) {

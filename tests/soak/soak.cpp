@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "files/files.h"
 #include "generation/generation.h"
 #include "model/state.h"
 #include "platform/engine3d.h"
@@ -193,6 +194,12 @@ void CheckDesign() {
                          " not shared");
     if (MeshVertexCount > MeshVertexLimit || MeshVertexCount < 0)
         Fail("mesh of " + std::to_string(MeshVertexCount) + " vertices");
+    // Undo and Redo are offered exactly while there is a snapshot of this run to go to (every
+    // snapshot of the soak is written).
+    if (IsMenuItemEnabled(MainWindow, CmdUndo) != (UndoPosition > UndoOldest) ||
+        IsMenuItemEnabled(MainWindow, CmdRedo) != (UndoPosition < UndoNewest))
+        Fail("Undo or Redo offered wrongly at snapshot " + std::to_string(UndoPosition) + " of " +
+             std::to_string(UndoOldest) + " to " + std::to_string(UndoNewest));
 }
 
 // The program answers: a message posted now is handled within a few passes of the loop.
@@ -508,16 +515,35 @@ void ToolBarButton() {
     ClickToolBarButton(front ? FrontViewToolBar : PreviewToolBar, index);
 }
 
-void UndoRedoRun() {
-    int steps = 1 + Below(6);
-    bool undo = Chance(60);
-    Note(std::string(undo ? "undo" : "redo") + " x" + std::to_string(steps));
+// Picks Undo or Redo up to `steps` times while the item is enabled; returns how often it was.
+int PickUndoOrRedo(bool undo, int steps) {
+    int picked = 0;
     for (int i = 0; i < steps; ++i) {
         Message pick;
         pick.id = MenuPick;
         pick.menuId = undo ? CmdUndo : CmdRedo;
-        if (IsMenuItemEnabled(MainWindow, pick.menuId)) SendMessageTo(MainWindow, pick);
+        if (!IsMenuItemEnabled(MainWindow, pick.menuId)) break;
+        SendMessageTo(MainWindow, pick);
+        ++picked;
     }
+    return picked;
+}
+
+// A run of undos or redos; half of the runs then go back as far, which must bring back the
+// design they started from, byte for byte (unless a fit to the wood refits every reload).
+void UndoRedoRun() {
+    int steps = 1 + Below(6);
+    bool undo = Chance(60);
+    bool back = Chance(50);
+    Note(std::string(undo ? "undo" : "redo") + " x" + std::to_string(steps) +
+         (back ? " and back" : ""));
+    std::string before = DesignText();
+    int picked = PickUndoOrRedo(undo, steps);
+    if (!back) return;
+    if (PickUndoOrRedo(!undo, picked) != picked)
+        Fail("the way back of " + std::to_string(picked) + " steps is shorter");
+    if (FitToWoodWidth == 0 && FitToWoodLength == 0 && DesignText() != before)
+        Fail("undo and redo there and back do not bring back the design");
 }
 
 // Holds one of the 3D View's navigation keys for a few passes of the loop.

@@ -1,8 +1,8 @@
 // The block commands in the running program: every one picked from the menu bar on random
-// designs of 1 to 20 blocks keeps the design sound and writes the snapshots it should; the
-// shortcut keys with and without Ctrl, copy and paste with the paste items' states, the pop-up
-// menu acting on the selected block, undo stepping back through the commands' snapshots, the
-// Complex End Faces check marks, and the commands' unit conversions.
+// designs of 1 to 20 blocks keeps the design sound and writes one snapshot when it changed the
+// design, none when it did not; the shortcut keys with and without Ctrl, copy and paste with the
+// paste items' states, the pop-up menu acting on the selected block, undo stepping back one
+// command at a time, the Complex End Faces check marks, and the commands' unit conversions.
 #include <gtest/gtest.h>
 
 #include <QTimer>
@@ -53,16 +53,15 @@ class BlockCommandsTest : public RunningProgram {
     }
 };
 
-// What a menu command is expected to do to a design of n blocks with the selection sel: the
-// snapshots it writes and the block count it leaves (-1: not checked).
+// What a menu command is expected to do to a design of n blocks with the selection sel: whether
+// it changes the design (1, 0, or -1 where that depends on the design) and the block count it
+// leaves (-1: not checked).
 struct Expected {
-    int snapshots, blocks;
+    int changes, blocks;
 };
 
 Expected ExpectedOf(int id, int n, int sel) {
     bool room = n < 20, roomForTwo = n <= 18;
-    const DotPoint& bottom = DesignBlocks[0].dots[0][SideRight][ViewFront];
-    const DotPoint& top = DesignBlocks[n - 1].dots[4][SideRight][ViewFront];
     switch (id) {
         case CmdInsertBeadAbove:
         case CmdInsertBeadBelow:
@@ -82,16 +81,13 @@ Expected ExpectedOf(int id, int n, int sel) {
             return {sel < n - 1 ? 1 : 0, n};
         case CmdMoveBlockDown:
             return {sel > 0 ? 1 : 0, n};
-        case CmdStraightenDots:
-        case CmdLevelDots:
-        case CmdStraightenVerticalTop:
-        case CmdStraightenVerticalBottom:
-        case CmdFlipDesign:
-            return {id == CmdFlipDesign ? 1 : 4, n};
-        case CmdStraightenBetweenSquares:
-            return {bottom.y != top.y ? 4 : 0, n};
+        case CmdGrowBoth:
+        case CmdShrinkHeight:
+            return {1, n};
+        case CmdCopyBlock:
+            return {0, n};
         case CmdNewCylinder:
-            return {4, 1};
+            return {-1, 1};
         case CmdHollowModel:
             return {2 * n + 1 <= 20 ? 1 : 0, 2 * n + 1 <= 20 ? 2 * n + 1 : n};
         case CmdDrillTop:
@@ -99,17 +95,17 @@ Expected ExpectedOf(int id, int n, int sel) {
         case CmdDrillThrough:
         case CmdStepDishTop:
         case CmdStepDishBottom:
-            return {0, roomForTwo ? n + 2 : n};
+            return {roomForTwo ? 1 : 0, roomForTwo ? n + 2 : n};
         case CmdDishTop:
         case CmdDishBottom:
-            return {0, roomForTwo ? n + 1 : n};
+            return {roomForTwo ? 1 : 0, roomForTwo ? n + 1 : n};
         case CmdDeleteBlock:
-            return {0, n > 1 ? n - 1 : 1};
+            return {n > 1 ? 1 : 0, n > 1 ? n - 1 : 1};
         case CmdComplexEndFaceTop:
         case CmdComplexEndFaceBottom:
-            return {0, -1};
-        default:  // copy, converts, randomize, grow and shrink
-            return {0, n};
+            return {-1, -1};
+        default:  // converts, randomize, straighten, level, flip: a cylinder may stay as it is
+            return {-1, n};
     }
 }
 
@@ -171,11 +167,17 @@ TEST_F(BlockCommandsTest, EveryBlockCommandFromTheMenuKeepsRandomDesignsSound) {
             int sel = SelectedBlock < n ? SelectedBlock : n - 1;
             Expected expected = ExpectedOf(id, n, sel);
             int index = UndoIndex;
+            std::string before = DesignText();
             PickMenuItem(MainWindow, id);
             std::string what = "command " + std::to_string(id) + " on " + std::to_string(n) +
                                " blocks, block " + std::to_string(sel);
             ASSERT_TRUE(IsSoundDesign()) << what;
-            EXPECT_EQ(SnapshotsSince(index), expected.snapshots) << what;
+            bool changed = DesignText() != before;
+            if (expected.changes >= 0) {
+                EXPECT_EQ(changed, expected.changes == 1) << what;
+            }
+            // One snapshot when the design changed, none when it did not.
+            EXPECT_EQ(SnapshotsSince(index), changed ? 1 : 0) << what;
             if (expected.blocks >= 0) {
                 EXPECT_EQ(BlockCount, expected.blocks) << what;
             }
@@ -244,33 +246,34 @@ TEST_F(BlockCommandsTest, ShortcutKeysWithoutCtrl) {
     SelectedBlock = 2;
     SendKeyDown(MainWindow, 'L');
     EXPECT_EQ(Dot(2, 4).y, Dot(2, 0).y);
-    EXPECT_EQ(SnapshotsSince(index), 14) << "two moves, three four-column commands";
+    EXPECT_EQ(SnapshotsSince(index), 5) << "one for each key";
     // With Ctrl held these keys do nothing.
     PressKey(FrontViewCanvas, Qt::Key_Control);
     SendKeyDown(MainWindow, 'U');
     ReleaseKey(FrontViewCanvas, Qt::Key_Control, Qt::ControlModifier);
     EXPECT_EQ(SelectedBlock, 2);
-    EXPECT_EQ(SnapshotsSince(index), 14);
+    EXPECT_EQ(SnapshotsSince(index), 5);
     EXPECT_TRUE(IsSoundDesign());
 }
 
-TEST_F(BlockCommandsTest, UndoStepsBackThroughTheCommandsSnapshots) {
+TEST_F(BlockCommandsTest, UndoStepsBackOneCommandAtATime) {
     NewDesignOf(3, 12);
-    BlockRecord start[3];
-    for (int b = 0; b < 3; ++b) start[b] = DesignBlocks[b];
+    std::string start = DesignText();
     SelectedBlock = 1;
-    PickMenuItem(MainWindow, CmdInsertBeadAbove);  // one snapshot
-    PickMenuItem(MainWindow, CmdDrillTop);         // none
-    PickMenuItem(MainWindow, CmdStraightenDots);   // four
+    PickMenuItem(MainWindow, CmdInsertBeadAbove);
+    std::string bead = DesignText();
+    PickMenuItem(MainWindow, CmdDrillTop);
+    std::string drilled = DesignText();
+    PickMenuItem(MainWindow, CmdStraightenDots);
     ASSERT_EQ(BlockCount, 6);
-    for (int step = 0; step < 4; ++step) CtrlKey('Z');
-    // Back before Straighten Dots, and with it before the drill, which wrote no snapshot.
-    EXPECT_EQ(BlockCount, 4);
-    CtrlKey('Z');
-    ASSERT_EQ(BlockCount, 3);
-    for (int b = 0; b < 3; ++b)
-        for (int d = 0; d <= 4; ++d)
-            EXPECT_NEAR(Dot(b, d).y, start[b].dots[d][SideRight][ViewFront].y, 0.006);
+    ASSERT_NE(DesignText(), drilled);
+    // Each Ctrl+Z takes back one command, the drill and the four columns of Straighten Dots
+    // included.
+    for (const std::string* before : {&drilled, &bead, &start}) {
+        CtrlKey('Z');
+        EXPECT_EQ(DesignText(), *before);
+    }
+    EXPECT_EQ(BlockCount, 3);
 }
 
 TEST_F(BlockCommandsTest, ThePopUpMenuActsOnTheSelectedBlock) {
@@ -291,7 +294,7 @@ TEST_F(BlockCommandsTest, ThePopUpMenuActsOnTheSelectedBlock) {
     EXPECT_EQ(SelectedBlock, 2);
     pick("Convert Selected Block To...>Flat");
     EXPECT_FLOAT_EQ(Dot(2, 1).x, Dot(2, 0).x + (Dot(2, 4).x - Dot(2, 0).x) / 4);
-    EXPECT_EQ(SnapshotsSince(index), 6);
+    EXPECT_EQ(SnapshotsSince(index), 3) << "one for each pick";
     pick("Delete Selected Block");
     EXPECT_EQ(BlockCount, 3);
     // Past the top after deleting the top block: the next pick acts on the new top block.
@@ -329,26 +332,46 @@ TEST_F(BlockCommandsTest, ComplexEndFacesCheckMarks) {
     EXPECT_FALSE(IsMenuItemChecked(MainWindow, CmdComplexEndFaceBottom));
     EXPECT_EQ(BlockCount, 4);
 
-    // A design read back by Undo need not hold the face: switching off then deletes nothing,
-    // even where the block on top now stands in the face's old record.
-    NewDesignOf(3, 19);
-    PickMenuItem(MainWindow, CmdComplexEndFaceTop);  // the face is block 3
-    SelectedBlock = 0;
-    PickMenuItem(MainWindow, CmdDeleteBlock);       // block 2 now
-    PickMenuItem(MainWindow, CmdInsertBlockBelow);  // block 3 again, with a snapshot
-    CtrlKey('Z');                                   // the new design of three blocks
-    ASSERT_EQ(BlockCount, 3);
-    SelectedBlock = 2;
-    PickMenuItem(MainWindow, CmdInsertBlockAbove);  // the user's block 3
-    PickMenuItem(MainWindow, CmdComplexEndFaceTop);
-    EXPECT_FALSE(IsMenuItemChecked(MainWindow, CmdComplexEndFaceTop));
-    EXPECT_EQ(BlockCount, 4);
-
     // A full design takes no face: the item stays unchecked.
     NewDesignOf(20, 16);
     PickMenuItem(MainWindow, CmdComplexEndFaceBottom);
     EXPECT_FALSE(IsMenuItemChecked(MainWindow, CmdComplexEndFaceBottom));
     EXPECT_EQ(BlockCount, 20);
+}
+
+// Undo and Redo bring back what the items knew of each state, so that switching a face off
+// after them removes the face the item added, and only that.
+TEST_F(BlockCommandsTest, ComplexEndFacesComeBackWithUndoAndRedo) {
+    for (int top : {1, 0}) {
+        int id = top ? CmdComplexEndFaceTop : CmdComplexEndFaceBottom;
+        NewDesignOf(3, 19);
+        std::string plain = DesignText();
+        PickMenuItem(MainWindow, id);
+        ASSERT_EQ(BlockCount, 4);
+        std::string faced = DesignText();
+        CtrlKey('Z');
+        EXPECT_EQ(DesignText(), plain);
+        EXPECT_FALSE(IsMenuItemChecked(MainWindow, id));
+        CtrlKey('Y');
+        EXPECT_EQ(DesignText(), faced);
+        EXPECT_TRUE(IsMenuItemChecked(MainWindow, id));
+        PickMenuItem(MainWindow, id);
+        EXPECT_EQ(BlockCount, 3) << "the face block is gone";
+        EXPECT_EQ(DesignText(), plain);
+        EXPECT_FALSE(IsMenuItemChecked(MainWindow, id));
+
+        // A block the user put beyond the face since is the user's: after Undo and Redo only
+        // the mark goes.
+        PickMenuItem(MainWindow, id);
+        SelectedBlock = top ? 3 : 0;
+        PickMenuItem(MainWindow, top ? CmdInsertBlockAbove : CmdInsertBlockBelow);
+        ASSERT_EQ(BlockCount, 5);
+        CtrlKey('Z');
+        CtrlKey('Y');
+        PickMenuItem(MainWindow, id);
+        EXPECT_FALSE(IsMenuItemChecked(MainWindow, id));
+        EXPECT_EQ(BlockCount, 5);
+    }
 }
 
 TEST_F(BlockCommandsTest, MetricHollowAndDrillThroughRefused) {

@@ -137,24 +137,29 @@ TEST_F(EditingProgramTest, RightClickShowsTheBlockMenuAndItsPicksRun) {
     BlockRecord before = DesignBlocks[0];
     bool changed = false;
     for (int attempt = 0; attempt < 5 && !changed; ++attempt) {
+        std::string text = DesignText();
+        int index = UndoIndex;
         PopupMenuAnswer randomize([] { PickShownPopupMenuItem("Randomize Selected Block"); });
         RightClickAt(FrontViewCanvas, 20, 20);
         ASSERT_TRUE(randomize.answered());
         for (int d = 1; d <= 3; ++d)
             changed |= DesignBlocks[0].dots[d][SideRight][ViewSide].x !=
                        before.dots[d][SideRight][ViewSide].x;
+        // A pick that changed the design leaves one snapshot, one that did not leaves none.
+        EXPECT_EQ(UndoIndex, DesignText() != text ? (index + 1) % 100 : index);
     }
     EXPECT_TRUE(changed);
     EXPECT_EQ(DesignBlocks[1].dots[2][SideRight][ViewFront].x,
               above.dots[2][SideRight][ViewFront].x);
-    EXPECT_EQ(UndoIndex, snapshot + 1) << "Randomize writes no snapshot";
-    // Closing the menu without a pick changes nothing.
+    // Closing the menu without a pick changes nothing, and records nothing.
     BlockRecord kept = DesignBlocks[0];
+    int index = UndoIndex;
     PopupMenuAnswer close([] { PickShownPopupMenuItem(""); });
     RightClickAt(FrontViewCanvas, 20, 20);
     ASSERT_TRUE(close.answered());
     EXPECT_EQ(DesignBlocks[0].dots[2][SideRight][ViewFront].x,
               kept.dots[2][SideRight][ViewFront].x);
+    EXPECT_EQ(UndoIndex, index);
 }
 
 TEST_F(EditingProgramTest, ToolBarZoomAndPanMoveTheView) {
@@ -245,10 +250,11 @@ TEST_F(EditingProgramTest, GrowThenShrinkRestoresTheDesign) {
                         before.dots[2][SideRight][ViewFront].x * 1.15f, 1e-3);
         }
     }
+    // Each pick leaves the design at the hundredths its snapshot keeps, the grown one too.
     for (int d = 0; d <= 4; ++d) {
         EXPECT_NEAR(DesignBlocks[1].dots[d][SideLeft][ViewSide].x,
-                    before.dots[d][SideLeft][ViewSide].x, 1e-3);
+                    before.dots[d][SideLeft][ViewSide].x, 0.01);
         EXPECT_NEAR(DesignBlocks[1].dots[d][SideLeft][ViewSide].y,
-                    before.dots[d][SideLeft][ViewSide].y, 1e-3);
+                    before.dots[d][SideLeft][ViewSide].y, 0.01);
     }
 }

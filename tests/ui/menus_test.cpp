@@ -56,7 +56,7 @@ TEST_F(MenuTest, MenusAndStartStates) {
 
 TEST_F(MenuTest, StartUpWritesTheFirstSnapshot) {
     EXPECT_EQ(UndoIndex, 0);
-    EXPECT_EQ(UndoCount, 0);
+    EXPECT_EQ(UndoNewest, 0);
     std::string snapshot = folder.Read("undo/undo_00.spd");
     ASSERT_EQ(snapshot.substr(0, 15), "spindora001 3\r\n");
     int numbers = 0;
