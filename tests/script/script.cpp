@@ -9,6 +9,7 @@
 // expected), 2 when it could not start, 3 when a step hung.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -74,8 +75,9 @@ int main(int argc, char** argv) {
     }
     ScriptFolders folders;
     if (!FreshFolder(argv[1], folders.program) || !FreshFolder(argv[2], folders.output)) return 2;
-    if (!DisplayIsSet()) {
-        std::fprintf(stderr, "spindora_script: %s\n", NoDisplayMessage);
+    if (DisplayState display = CheckDisplay(); display != DisplayOpens) {
+        const char* named = display == DisplayNotSet ? "" : std::getenv("DISPLAY");
+        std::fprintf(stderr, "spindora_script: %s\n", NoDisplayMessage(named).c_str());
         return 2;
     }
     // The folders are the script's; Qt sees no argument of its own.
