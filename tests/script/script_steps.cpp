@@ -545,7 +545,7 @@ const std::vector<ScriptStep>& ScriptSteps() {
         {"undo four times from the menu", Repeat(4, Menu(CmdUndo))},
         {"redo twice from the menu", Repeat(2, Menu(CmdRedo))},
         {"drag a dot after undoing", Drag({1, 2}, -12, 6)},
-        {"redo after the new edit", Menu(CmdRedo)},
+        {"Ctrl+Y after the new edit finds nothing to redo", Ctrl(Qt::Key_Y)},
 
         // Preferences.
         {"wood size 5 by 8",
