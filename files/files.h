@@ -95,14 +95,15 @@ bool ReadTemplateFile(TextFile& file);
 // Writes the pattern's items: header, rows with their design and template blocks, settings, groups.
 void WritePatternItems(TextFile& file);
 // Reads a pattern file's items into the pattern. A file that is not a pattern (another header,
-// a row count outside 1 to 20, a group count outside 0 to 20, fewer numbers than its counts
-// promise) changes nothing and gives false.
+// a row count outside 1 to 20, a group count outside 0 to 20, fewer or more numbers than its
+// counts promise, anything but blanks and line ends between them) changes nothing and gives
+// false.
 bool ReadPatternItems(TextFile& file);
 // Menu "Save Pattern": asks for a path and writes the pattern file.
 void SavePattern();
 // Menu "Open Pattern": asks for a pattern file and reads it; true when a pattern was read (the
 // caller then makes a new design from it). A cancel, a file that does not open or is not a
-// pattern changes nothing.
+// pattern changes nothing; one that is no pattern is told, naming the file.
 bool OpenPattern();
 
 // ---- Names and the save dialog ------------------------------------------------------------------

@@ -2,7 +2,7 @@
 // designs, the Template and Pattern menus with their enabling and warnings, the Pattern Design
 // window in both steps with its final design and snapshot, a window of twenty rows whose rows
 // never reach its buttons, Save and Open Pattern with what a cancel or a wrong file leaves, and
-// a damaged template file refused with a word that names it.
+// damaged template and pattern files refused with a word that names them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -284,8 +284,10 @@ TEST_F(TemplatePatternTest, CancelledOrWrongOpenPatternLeavesDesignAndTemplate) 
     for (const char* answer : {"", "patterns/design.spt", "patterns/text.spt", "patterns/no.spt"}) {
         std::string path = *answer ? folder.path + answer : "";
         PushScriptedAnswer({AnswerOk, path, -1});
+        PushScriptedAnswer({AnswerOk, "", -1});  // the message box of a file that is no pattern
         int snapshot = UndoIndex;
         Pick(CmdOpenPattern);
+        ClearScriptedAnswers();
         EXPECT_EQ(BlockCount, blocks) << answer;
         EXPECT_EQ(Y(DesignBlocks, blocks - 1, 4), designTop) << answer;
         EXPECT_EQ(Y(TemplateBlocks, blocks - 1, 4), templateTop) << answer;
@@ -365,4 +367,30 @@ TEST_F(TemplatePatternTest, ATemplateCutShortIsRefusedAndTheDesignKeepsItsRoundM
     Pick(CmdSaveDesignAs);
     const std::string after = folder.Read("designs/after.spd");
     EXPECT_EQ(NumberAt(after, 1 + 42 * BlockCount + 1), "32");
+}
+
+TEST_F(TemplatePatternTest, APatternOfJunkIsToldAndSavePatternProposesTheLastGoodOne) {
+    Pick(CmdMakeTemplateFromDesign);
+    Pick(CmdMakeQuickPattern);
+    PushScriptedAnswer({AnswerOk, folder.path + "patterns/good.spt", -1});
+    Pick(CmdSavePattern);
+    ASSERT_TRUE(folder.Exists("patterns/good.spt"));
+    // A hex dump after a pattern's header: every number the counts ask for is there, all zeros.
+    std::string dump = "spindora001 3\r\n 1 ";
+    for (int i = 0; i < 100; ++i) dump += "0x00 ";
+    folder.Write("patterns/dump.spt", dump);
+    BlockRecord design[BlockSlots];
+    std::copy(std::begin(DesignBlocks), std::end(DesignBlocks), design);
+    int snapshot = UndoIndex;
+
+    const std::string path = folder.path + "patterns/dump.spt";
+    EXPECT_TRUE(RefusedWithMessage([&] { Pick(CmdOpenPattern); }, path, "pattern"));
+    EXPECT_EQ(BlockCount, 4);
+    EXPECT_EQ(std::memcmp(design, DesignBlocks, sizeof design), 0);
+    EXPECT_EQ(UndoIndex, snapshot);
+    EXPECT_EQ(PatternPath, folder.path + "patterns/good.spt");
+
+    PushScriptedAnswer({AnswerOk, "", -1});
+    Pick(CmdSavePattern);
+    EXPECT_EQ(LastFileRequest().proposedName, folder.path + "patterns/good.spt");
 }
