@@ -2,8 +2,10 @@
 // its declaration holds, then the colours and the settings file, then the wood's radius and aspect.
 #include "app/defaults.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "app/dialogs.h"
 #include "files/settings.h"
 #include "model/state.h"
 
@@ -13,8 +15,11 @@ namespace {
 // the derived radius and aspect stay finite.
 constexpr float MinimumWoodSize = 0.25f;
 
+// Within what the Wood Size dialog takes in the unit the file names: a wood of 1e30 would fit
+// the design to it far beyond the range the views and the 3D model can draw.
 float SaneWoodSize(float size) {
-    return std::isfinite(size) && size >= MinimumWoodSize ? size : MinimumWoodSize;
+    if (!std::isfinite(size) || size < MinimumWoodSize) return MinimumWoodSize;
+    return std::min(size, LargestUserLength());
 }
 
 }  // namespace

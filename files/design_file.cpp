@@ -2,7 +2,6 @@
 // versions 1 to 3), Open and Save Design, the cross-section reset after every load, the copy of
 // the design into the template, the file-name helpers and the save dialog.
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 
 #include "files/files.h"
@@ -20,6 +19,8 @@ const char DesignHeader[] = "spindora001 3";
 // The word every data file of the program starts with; a file without it is no design.
 const char DesignHeaderWord[] = "spindora001";
 const char NotADesignCaption[] = "Open Spindora Design";
+// The most blocks a design file may name: the blocks of a design.
+constexpr int32_t MostFileBlocks = BlockSlots - 1;
 
 // The profile dots of a block in file order: view, then side, then dot 0 to 4, x then y.
 template <typename Visit>
@@ -40,28 +41,6 @@ void ForEachCrossSectionCoordinate(BlockRecord& block0, int lastDot, Visit visit
             visit(block0.dots[d][side][ViewTop].x);
             visit(block0.dots[d][side][ViewTop].y);
         }
-}
-
-// The part of the state a design file is read into.
-struct KeptDesign {
-    BlockRecord blocks[BlockSlots];
-    int32_t blockCount, topViewMode, petalCount;
-};
-
-KeptDesign KeepDesign() {
-    KeptDesign kept;
-    std::copy(std::begin(DesignBlocks), std::end(DesignBlocks), kept.blocks);
-    kept.blockCount = BlockCount;
-    kept.topViewMode = TopViewMode;
-    kept.petalCount = PetalCount;
-    return kept;
-}
-
-void RestoreDesign(const KeptDesign& kept) {
-    std::copy(std::begin(kept.blocks), std::end(kept.blocks), std::begin(DesignBlocks));
-    BlockCount = kept.blockCount;
-    TopViewMode = kept.topViewMode;
-    PetalCount = kept.petalCount;
 }
 
 int32_t VersionOfHeader(const std::string& header) {
@@ -130,66 +109,73 @@ int32_t ReadDesignBlocks(TextFile& file, int32_t* wholeBlocks) {
     return ReadDesignBlocksInto(file, DesignBlocks, BlockCount, wholeBlocks);
 }
 
-void ReadDesignTrailerInto(TextFile& file, int32_t version, BlockRecord& block0, int32_t& mode,
+bool ReadDesignTrailerInto(TextFile& file, int32_t version, BlockRecord& block0, int32_t& mode,
                            int32_t& petals) {
-    if (version < 1 || version > 3) return;
-    ReadFromFile(file, mode);
-    ReadFromFile(file, petals);
-    ReadFromFile(file, block0.crossSectionSegments);
-    ReadFromFile(file, block0.crossSectionDotCount);
-    if (version == 3) ReadFromFile(file, block0.crossSectionType);
+    if (version < 1 || version > 3) return true;
+    bool whole = ReadFromFile(file, mode);
+    whole = ReadFromFile(file, petals) && whole;
+    whole = ReadFromFile(file, block0.crossSectionSegments) && whole;
+    whole = ReadFromFile(file, block0.crossSectionDotCount) && whole;
+    if (version == 3) whole = ReadFromFile(file, block0.crossSectionType) && whole;
     ForEachCrossSectionCoordinate(block0, version == 1 ? 4 : 6,
-                                  [&](float& v) { ReadCoordinate(file, v); });
+                                  [&](float& v) { whole = ReadCoordinate(file, v) && whole; });
+    return whole;
 }
 
 void ReadDesignTrailer(TextFile& file, int32_t version) {
     ReadDesignTrailerInto(file, version, DesignBlocks[0], TopViewMode, PetalCount);
 }
 
-int32_t DesignFileVersion(const std::string& header) { return VersionOfHeader(header); }
-
-int32_t ReadDesignFile(TextFile& file, bool* isDesign) {
+bool ReadDesignContents(TextFile& file, DesignFileContents& contents) {
     std::string header;
     ReadFromFile(file, header);
+    if (header.rfind(DesignHeaderWord, 0) != 0) return false;
+    // The block count decides where every later number belongs: a count no design has, or one
+    // the file does not hold the blocks for, means the rest cannot be trusted either.
     int32_t wholeBlocks = 0;
-    ReadDesignBlocks(file, &wholeBlocks);
+    int32_t named = ReadDesignBlocksInto(file, contents.blocks, contents.blockCount, &wholeBlocks);
+    if (named < 1 || named > MostFileBlocks || wholeBlocks < named) return false;
     // The header is looked at only now: the blocks are the same in every version.
-    int32_t version = VersionOfHeader(header);
-    ReadDesignTrailer(file, version);
-    if (isDesign) *isDesign = header.rfind(DesignHeaderWord, 0) == 0 && wholeBlocks >= 1;
-    return version;
+    contents.version = VersionOfHeader(header);
+    if (!ReadDesignTrailerInto(file, contents.version, contents.blocks[0], contents.topViewMode,
+                               contents.petalCount))
+        return false;
+    // A known version ends with its trailer: more numbers after it (a pattern file, which has
+    // the same header, or a block count lower than the blocks held) are no design. What follows
+    // the blocks of an unknown version is not read.
+    return contents.version == 0 ? !file.stray : NothingElseInFile(file);
+}
+
+int32_t ReadDesignFile(TextFile& file, bool* isDesign) {
+    DesignFileContents contents;
+    std::copy(std::begin(DesignBlocks), std::end(DesignBlocks), contents.blocks);
+    contents.topViewMode = TopViewMode;
+    contents.petalCount = PetalCount;
+    bool design = ReadDesignContents(file, contents);
+    if (isDesign) *isDesign = design;
+    if (!design) return 0;
+    std::copy(std::begin(contents.blocks), std::end(contents.blocks), std::begin(DesignBlocks));
+    BlockCount = contents.blockCount;
+    TopViewMode = contents.topViewMode;
+    PetalCount = contents.petalCount;
+    return contents.version;
 }
 
 void OpenDesign() {
     std::string path = FileRequest(RequestOpen, "Open Spindora Design", &MainWindow,
                                    DesignFileFilter, "spd", GetStartPath() + "designs", "");
-    std::string previousPath = DesignPath;
-    DesignPath = path;
+    // A file that is no design is taken over in nothing, and the path stays the last good one.
     int32_t version = 0;
-    TextFile file;
-    bool opened = !DesignPath.empty() && OpenFile(file, DesignPath, FileRead);
-    // A folder, a device or a FIFO chosen in the requester is refused like a file that is no
-    // design; a file that is missing or cannot be read is passed over silently.
-    if (!opened && (file.error == EISDIR || file.error == EINVAL)) {
-        DesignPath = previousPath;
-        ReportNotReadable(path, "design");
-        return;
-    }
-    if (opened) {
-        // What the reader may change, kept so that a file that is no design changes nothing.
-        KeptDesign kept = KeepDesign();
+    ChosenFile chosen = ReadChosenFile(path, "design", [&](TextFile& file) {
         bool isDesign = false;
         version = ReadDesignFile(file, &isDesign);
-        CloseFile(file);
-        if (!isDesign) {
-            RestoreDesign(kept);
-            DesignPath = previousPath;
-            ShowMessageBox(&MainWindow, "The file\n" + path + "\n\nis not a Spindora design.",
-                           NotADesignCaption, BoxOk | BoxIconWarning);
-            return;
-        }
+        return isDesign;
+    });
+    if (chosen == ChosenFileRefused) return;
+    DesignPath = path;
+    // A cancelled or missing file leaves the design as it was, its cross-section too.
+    if (chosen == ChosenFileRead) {
         ClearEndFaces();
-        // A cancelled or missing file leaves the design as it was, its cross-section too.
         ResetLoadedCrossSection(version == 1 ? LoadDesignVersion1 : LoadDesignOther);
     }
     CenterHole = 0;

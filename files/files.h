@@ -3,12 +3,14 @@
 // template, pattern files, the numbered snapshot files with undo and redo.
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
 
-struct BlockRecord;
+#include "model/records.h"
+#include "platform/textfile.h"
+
 struct EndFaceMarks;
-struct TextFile;
 struct WindowRecord;
 
 // ---- Writing data files -------------------------------------------------------------------------
@@ -51,20 +53,33 @@ void WriteDesignItems(TextFile& file);
 // named. Blocks beyond 20 are read past, so what follows them still lines up. `wholeBlocks`,
 // when given, receives how many blocks from block 0 on the file held in full.
 int32_t ReadDesignBlocks(TextFile& file, int32_t* wholeBlocks = nullptr);
-// Reads a whole design file (header, blocks, the trailer its version has); returns the version
-// (1 to 3, 0 for any other header). `isDesign`, when given, tells whether the file is a design at
-// all: its first line starts with "spindora001" and it holds at least one whole block.
+// What a design file holds: its blocks with their count, its version and the trailer's
+// repetition of the cross-section (block 0 takes the trailer's counts and dots).
+struct DesignFileContents {
+    BlockRecord blocks[BlockSlots];
+    int32_t blockCount = 0;
+    int32_t version = 0;  // 1 to 3, 0 for any other header
+    int32_t topViewMode = 0, petalCount = 0;
+};
+// Reads a design file over `contents`, whose fields the file does not hold keep their values.
+// True when the file is a design: its first line starts with "spindora001", it names 1 to 20
+// blocks and holds every number they and its version's trailer take, with nothing but blanks and
+// line ends between them, and nothing after the trailer. Open Design and Open Template refuse
+// what this refuses.
+bool ReadDesignContents(TextFile& file, DesignFileContents& contents);
+// Reads a whole design file into the design (blocks, count, the trailer its version has) when
+// it is one; returns the version (1 to 3, 0 for any other header or a file that is no design).
+// `isDesign`, when given, tells whether it was; a file that is not changes nothing.
 int32_t ReadDesignFile(TextFile& file, bool* isDesign = nullptr);
 // Reads the trailer of a design file of that version (1, 2 or 3; others read nothing).
 void ReadDesignTrailer(TextFile& file, int32_t version);
 // The same two readers into another table: the blocks with their count, and the trailer into a
-// block 0, a top-view mode and a petal count.
+// block 0, a top-view mode and a petal count; the trailer's reader is false when the file ends
+// before the trailer does.
 int32_t ReadDesignBlocksInto(TextFile& file, BlockRecord* blocks, int32_t& count,
                              int32_t* wholeBlocks = nullptr);
-void ReadDesignTrailerInto(TextFile& file, int32_t version, BlockRecord& block0, int32_t& mode,
+bool ReadDesignTrailerInto(TextFile& file, int32_t version, BlockRecord& block0, int32_t& mode,
                            int32_t& petals);
-// The version a design file's header line names (1 to 3), 0 for any other header.
-int32_t DesignFileVersion(const std::string& header);
 // Reads one dot coordinate, kept within CoordinateLimit (model/design.h) of the origin; false at
 // the end of the file.
 bool ReadCoordinate(TextFile& file, float& value);
@@ -72,8 +87,8 @@ bool ReadCoordinate(TextFile& file, float& value);
 // ---- Templates ----------------------------------------------------------------------------------
 
 // Reads a design file into the template: its blocks, and the trailer its version has into
-// TopViewMode, PetalCount and template block 0. A file that names no block changes nothing and
-// gives false.
+// TopViewMode, PetalCount and template block 0. A file Open Design would refuse changes nothing
+// and gives false.
 bool ReadTemplateFile(TextFile& file);
 
 // ---- Pattern files ------------------------------------------------------------------------------
@@ -81,21 +96,44 @@ bool ReadTemplateFile(TextFile& file);
 // Writes the pattern's items: header, rows with their design and template blocks, settings, groups.
 void WritePatternItems(TextFile& file);
 // Reads a pattern file's items into the pattern. A file that is not a pattern (another header,
-// a row count outside 1 to 20, a group count outside 0 to 20, fewer numbers than its counts
-// promise) changes nothing and gives false.
+// a row count outside 1 to 20, a group count outside 0 to 20, fewer or more numbers than its
+// counts promise, anything but blanks and line ends between them) changes nothing and gives
+// false.
 bool ReadPatternItems(TextFile& file);
 // Menu "Save Pattern": asks for a path and writes the pattern file.
 void SavePattern();
 // Menu "Open Pattern": asks for a pattern file and reads it; true when a pattern was read (the
 // caller then makes a new design from it). A cancel, a file that does not open or is not a
-// pattern changes nothing.
+// pattern changes nothing; one that is no pattern is told, naming the file.
 bool OpenPattern();
 
 // ---- Names and the save dialog ------------------------------------------------------------------
 
-// The message box of a file chosen to be read that is no regular file (a folder, a device, a
-// FIFO): "The file ... is not a Spindora <kind>."
+// The message box of a file chosen to be read that is no Spindora <kind>: "The file ... is not a
+// Spindora <kind>." Shown for what is no regular file (a folder, a device, a FIFO) and for a
+// file whose contents the reader refuses.
 void ReportNotReadable(const std::string& path, const std::string& kind);
+
+// What became of a file the user chose to read.
+enum ChosenFile : int32_t { ChosenFileRead = 0, ChosenFileNotOpened = 1, ChosenFileRefused = 2 };
+// Opens the path a requester gave and reads it with read(file), which is true when the file is
+// a Spindora <kind>. A cancel ("") or a file that does not open (missing, unreadable) is passed
+// over silently; what is no regular file, and a file the reader refuses, is told and refused.
+template <class Read>
+ChosenFile ReadChosenFile(const std::string& path, const std::string& kind, Read read) {
+    TextFile file;
+    if (path.empty()) return ChosenFileNotOpened;
+    bool taken = false;
+    if (OpenFile(file, path, FileRead)) {
+        taken = read(file);
+        CloseFile(file);
+    } else if (file.error != EISDIR && file.error != EINVAL) {
+        return ChosenFileNotOpened;
+    }
+    if (taken) return ChosenFileRead;
+    ReportNotReadable(path, kind);
+    return ChosenFileRefused;
+}
 
 // The last component of a path (after the last "/").
 std::string FileNameOfPath(const std::string& path);

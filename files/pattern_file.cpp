@@ -1,8 +1,8 @@
 // Pattern files: the pattern's rows (a design block and a template block each), their settings
 // and the group records in one fixed order, Save Pattern and Open Pattern. A file that is not a
-// pattern is read into a scratch copy and thrown away, so it never changes the pattern in use.
+// pattern is read into a scratch copy and thrown away, so it never changes the pattern in use,
+// and the user is told which file it was.
 #include <algorithm>
-#include <cerrno>
 #include <iterator>
 #include <string>
 
@@ -120,7 +120,9 @@ bool ReadPatternItems(TextFile& file) {
         ForEachGroupField(copy.groups[g], readInt);
         copy.groups[g].lastBlock = std::clamp(copy.groups[g].lastBlock, 0, copy.rowCount - 1);
     }
-    if (!complete) return false;
+    // Junk after the header, a count that is no number, or more numbers than the counts take: the
+    // counts cannot be trusted, and a design drawn from them would be dots at random.
+    if (!complete || !NothingElseInFile(file)) return false;
 
     std::copy(&copy.rows[0][0], &copy.rows[0][0] + BlockSlots * 2, &PatternRows[0][0]);
     std::copy(std::begin(copy.settings), std::end(copy.settings), PatternBlockSettings);
@@ -151,17 +153,13 @@ void SavePattern() {
 bool OpenPattern() {
     std::string path = FileRequest(RequestOpen, "Open Spindora Pattern", &MainWindow, PatternFilter,
                                    "spt", GetStartPath() + "patterns", "");
+    // A file that is no pattern is told, and the pattern path stays the last good one, which
+    // the next Save Pattern proposes; a cancel forgets the path, so that Save Pattern asks
+    // afresh.
+    ChosenFile chosen = ReadChosenFile(path, "pattern", ReadPatternItems);
+    if (chosen == ChosenFileRefused) return false;
     PatternPath = path;
-    TextFile file;
-    if (path.empty()) return false;
-    if (!OpenFile(file, path, FileRead)) {
-        // A folder, a device or a FIFO is refused with a word; a missing file silently.
-        if (file.error == EISDIR || file.error == EINVAL) ReportNotReadable(path, "pattern");
-        return false;
-    }
-    bool read = ReadPatternItems(file);
-    CloseFile(file);
-    if (!read) return false;
+    if (chosen != ChosenFileRead) return false;
     PatternLoaded = 1;
     TemplateShown = 1;
     // Rows stored and read with a file: every new design comes from the pattern.

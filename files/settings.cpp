@@ -36,8 +36,10 @@ void ReadSettingsItems(TextFile& file) {
         int32_t color = 0;
         if (ReadFromFile(file, color)) slot = static_cast<uint32_t>(color);
     }
+    // Any flag but 0 means centimetres, as the wood sizes beside it are taken; the grid and the
+    // printed sheet, which ask for 1, then say centimetres too.
     int32_t metric = 0;
-    if (ReadFromFile(file, metric)) MetricUnits = metric;
+    if (ReadFromFile(file, metric)) MetricUnits = metric != 0 ? 1 : 0;
     float length = 0, width = 0;
     if (ReadFromFile(file, length)) WoodLength = length;
     if (ReadFromFile(file, width)) WoodWidth = width;

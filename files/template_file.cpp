@@ -1,5 +1,5 @@
-// Reading a design file as the template: the design format's blocks and cross-section trailer,
-// read into a scratch copy and taken over only when the file named at least one block.
+// Reading a design file as the template: the design reader's blocks and cross-section trailer,
+// read into a scratch copy and taken over only when the design reader takes the file as a design.
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -11,23 +11,23 @@
 
 bool ReadTemplateFile(TextFile& file) {
     // Blocks above the file's count and the fields a design file does not hold keep their values.
-    BlockRecord scratch[BlockSlots];
-    std::copy(std::begin(TemplateBlocks), std::end(TemplateBlocks), scratch);
-    std::string header;
-    ReadFromFile(file, header);
-    int32_t count = 0;
-    if (ReadDesignBlocksInto(file, scratch, count) < 1) return false;
-    int32_t version = DesignFileVersion(header);
-    int32_t mode = TopViewMode, petals = PetalCount;
-    ReadDesignTrailerInto(file, version, scratch[0], mode, petals);
+    DesignFileContents contents;
+    std::copy(std::begin(TemplateBlocks), std::end(TemplateBlocks), contents.blocks);
+    contents.topViewMode = TopViewMode;
+    contents.petalCount = PetalCount;
+    // A damaged file would hand its zeros to the whole program: a petal count of nothing turns
+    // the design's own model into a sliver.
+    if (!ReadDesignContents(file, contents)) return false;
 
-    std::copy(std::begin(scratch), std::end(scratch), TemplateBlocks);
-    TemplateBlockCount = count;
-    if (version == 0) return true;
+    std::copy(std::begin(contents.blocks), std::end(contents.blocks), TemplateBlocks);
+    TemplateBlockCount = contents.blockCount;
+    if (contents.version == 0) return true;
     // The file's way of repeating the cross-section applies to the whole program from now on;
     // a mode the program does not know leaves the current one, and the petals are kept to what
     // the outline table can hold.
+    int32_t mode = contents.topViewMode;
     if (mode == TopViewPetal || mode == TopViewPolygon) TopViewMode = mode;
-    PetalCount = std::clamp(petals, 1, static_cast<int32_t>((CrossSectionRows - 1) / 2));
+    PetalCount =
+        std::clamp(contents.petalCount, 1, static_cast<int32_t>((CrossSectionRows - 1) / 2));
     return true;
 }

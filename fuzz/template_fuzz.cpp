@@ -10,6 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool read = false;
     if (!ReadInput(data, size, [&](TextFile& file) { read = ReadTemplateFile(file); })) return 0;
     Require(TemplateBlockCount >= (read ? 1 : 0) && TemplateBlockCount <= 20);
+    // A refused file leaves the fresh state: no template, the standard petal repetition.
+    if (!read) Require(TemplateBlockCount == 0 && PetalCount == 32 && TopViewMode == TopViewPetal);
     Require(TopViewMode == TopViewPetal || TopViewMode == TopViewPolygon);
     Require(PetalCount >= 1 && PetalCount * 2 < CrossSectionRows);
     if (TopViewMode == TopViewPetal) MirrorTemplateCrossSectionDots();

@@ -1,7 +1,6 @@
 // The template's own commands: reading a design file into the template, and exchanging template
 // and design with both cross-sections and their polar forms.
 #include <algorithm>
-#include <cerrno>
 
 #include "files/files.h"
 #include "generation/generation.h"
@@ -14,19 +13,15 @@
 #include "windows/windows.h"
 
 bool OpenTemplate() {
-    TemplatePath = FileRequest(RequestOpen, "Open Spindora Design", &MainWindow, DesignFileFilter,
-                               "spd", GetStartPath() + "designs", "");
-    bool read = false;
-    TextFile file;
-    bool opened = !TemplatePath.empty() && OpenFile(file, TemplatePath, FileRead);
-    // A folder, a device or a FIFO is refused with a word; a missing file silently.
-    if (!opened && (file.error == EISDIR || file.error == EINVAL))
-        ReportNotReadable(TemplatePath, "design");
-    if (opened) {
-        read = ReadTemplateFile(file);
-        CloseFile(file);
-        if (read) SetMenuItemEnabled(MainWindow, CmdClosePattern, true);
-    }
+    std::string path = FileRequest(RequestOpen, "Open Spindora Design", &MainWindow,
+                                   DesignFileFilter, "spd", GetStartPath() + "designs", "");
+    // A file Open Design would refuse is refused in its words, and leaves the template and its
+    // path as they were; a cancel or a missing file reads nothing and tells nothing.
+    ChosenFile chosen = ReadChosenFile(path, "design", ReadTemplateFile);
+    if (chosen == ChosenFileRefused) return false;
+    TemplatePath = path;
+    bool read = chosen == ChosenFileRead;
+    if (read) SetMenuItemEnabled(MainWindow, CmdClosePattern, true);
     // The file's cross-section, or the one kept, with its mirror image and polar form.
     if (TopViewMode == TopViewPetal) MirrorTemplateCrossSectionDots();
     return read;

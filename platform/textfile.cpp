@@ -45,10 +45,14 @@ void NoteFailure(TextFile& file) {
 
 bool IsNumberByte(int c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// What the writers put between numbers, and what a hand-edited file may hold there.
+bool IsBlankOrLineEnd(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Converts the start of a token: optional "-", digits, optional "." and digits. Whatever follows
-// (a second "-" or ".") ends the value; no digits at all reads as 0.
-double ConvertToken(const char* text, size_t length) {
+// (a second "-" or ".") ends the value; no digits at all reads as 0. `whole` tells whether the
+// token was one number from its first byte to its last.
+double ConvertToken(const char* text, size_t length, bool& whole) {
+    whole = false;
     size_t pos = 0;
     bool negative = false;
     if (pos < length && text[pos] == '-') {
@@ -65,6 +69,7 @@ double ConvertToken(const char* text, size_t length) {
         fractionEnd = pos;
     }
     if (wholeEnd == wholeStart && fractionEnd == fractionStart) return 0.0;
+    whole = pos == length;
 
     // Rebuilt in the one form the converter is sure to accept ("0" before a bare fraction).
     std::string normal;
@@ -102,10 +107,12 @@ bool ReadToken(TextFile& file, double& value) {
     value = 0.0;
     if (!IsReading(file)) return false;
     int c;
-    do {
+    for (;;) {
         c = std::getc(file.handle);
         if (c == EOF) return false;
-    } while (!((c >= '0' && c <= '9') || c == '-'));
+        if ((c >= '0' && c <= '9') || c == '-') break;
+        if (!IsBlankOrLineEnd(c)) file.stray = true;
+    }
 
     char token[MaxTokenBytes];
     size_t length = 0;
@@ -116,7 +123,10 @@ bool ReadToken(TextFile& file, double& value) {
         c = std::getc(file.handle);
     }
     // The byte that ended the token (c) has been consumed.
-    value = ConvertToken(token, length);
+    if (c != EOF && !IsBlankOrLineEnd(c)) file.stray = true;
+    bool whole = false;
+    value = ConvertToken(token, length, whole);
+    if (!whole) file.stray = true;
     return true;
 }
 
@@ -185,6 +195,7 @@ bool OpenFile(TextFile& file, const std::string& path, FileMode mode) {
     file.tempPath.clear();
     file.failed = false;
     file.error = 0;
+    file.stray = false;
     if (mode == FileRead) {
         // Only a regular file is read: a FIFO would block the program until something writes to
         // it, a device such as /dev/zero never ends, and a folder reads as nothing at all. The
@@ -410,6 +421,14 @@ bool ReadFromFile(TextFile& file, std::string& text) {
     }
 }
 
+bool NothingElseInFile(TextFile& file) {
+    if (!IsReading(file)) return !file.stray;
+    // The first other byte settles it: the rest of a large file is not read.
+    for (int c; !file.stray && (c = std::getc(file.handle)) != EOF;)
+        if (!IsBlankOrLineEnd(c)) file.stray = true;
+    return !file.stray;
+}
+
 // ---- Number text --------------------------------------------------------------------------------
 
 void SetPrecision(int digits) {
@@ -449,5 +468,6 @@ double StringToNumber(const std::string& text) {
            IsNumberByte(static_cast<unsigned char>(text[end]))) {
         ++end;
     }
-    return ConvertToken(text.data() + pos, end - pos);
+    bool whole = false;
+    return ConvertToken(text.data() + pos, end - pos, whole);
 }

@@ -18,6 +18,11 @@ struct TextFile {
     bool failed = false;
     int error = 0;          // the system's error number of the first failure, 0 while none
     bool inMemory = false;  // written into memory by TextOfItems, never to a disk
+    // Set once a number read passed over bytes the program never writes between numbers: a
+    // letter or sign in place of a blank or line end, a number run into one ("1e9", "12abc") or
+    // a run of digits and signs that is no number ("-", "1-2"). The byte rules skip such bytes;
+    // the readers that tell the program's own files from others refuse a file that has them.
+    bool stray = false;
 };
 
 // ---- Opening and closing ------------------------------------------------------------------------
@@ -64,6 +69,10 @@ bool ReadFromFile(TextFile& file, int32_t& value);
 bool ReadFromFile(TextFile& file, float& value);
 // Every byte up to the next line end (CR LF, lone CR or lone LF), at most 255 characters kept.
 bool ReadFromFile(TextFile& file, std::string& text);
+// Reads on to the end of the file: true when nothing but blanks and line ends is left and no
+// number read before passed over anything else (`stray` stays clear). Reading stops at the
+// first other byte.
+bool NothingElseInFile(TextFile& file);
 
 // ---- Number text --------------------------------------------------------------------------------
 

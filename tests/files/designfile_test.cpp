@@ -12,10 +12,12 @@
 
 #include "app/defaults.h"
 #include "files/files.h"
+#include "model/design.h"
 #include "model/state.h"
 #include "platform/textfile_seam.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_test_seam.h"
+#include "tests/support/damaged_files.h"
 #include "tests/support/golden.h"
 #include "tests/support/test_folder.h"
 
@@ -116,9 +118,9 @@ TEST_F(DesignFileTest, VersionsDecideTheTrailer) {
         std::string trailer;
         int crossSectionType;
     } cases[] = {
-        {"spindora001 3", " 27  32  1  2  4 " + std::string(28 * 3, ' '), 4},
-        {"spindora001 2", " 27  32  1  2 " + std::string(28 * 3, ' '), 0},
-        {"spindora001 1", " 27  32  1  2 " + std::string(20 * 3, ' '), 0},
+        {"spindora001 3", " 27  32  1  2  4 " + FileNumbers(28, 0), 4},
+        {"spindora001 2", " 27  32  1  2 " + FileNumbers(28, 0), 0},
+        {"spindora001 1", " 27  32  1  2 " + FileNumbers(20, 0), 0},
         {"spindora001 9", " 27  32  1  2  4 ", 0},  // unknown version: no trailer
     };
     for (const Case& c : cases) {
@@ -135,39 +137,21 @@ TEST_F(DesignFileTest, VersionsDecideTheTrailer) {
     }
 }
 
-TEST_F(DesignFileTest, DamagedFilesStayWithinTheDesign) {
-    // Each body holds one whole block after its count, so the file is a design; what follows is
-    // the damage.
-    std::string whole = " 16  5 ";
-    for (int i = 0; i < 40; ++i) whole += " 1 ";
-    struct Case {
-        std::string body;
-        int blockCount;
-    } cases[] = {
-        {" 3 " + whole + " 16  5  1  2 ", 3},  // ends early: the rest reads as zeros
-        {" 0 " + whole, 1},                    // too few blocks
-        {" -7 " + whole, 1},
-        {" 500 " + whole + " 16  5 ", 20},  // too many: only 20 are kept
-        {" 99999999999999999999999999999999999999999 " + whole, 20},
-    };
-    for (const Case& c : cases) {
-        folder.Write("designs/bad.spd", "spindora001 3\r\n" + c.body);
-        OpenFrom("bad.spd");
-        EXPECT_EQ(BlockCount, c.blockCount) << c.body;
-        for (int b = 0; b < BlockCount; ++b)
-            for (int d = 0; d <= 4; ++d)
-                EXPECT_TRUE(std::isfinite(DesignBlocks[b].dots[d][SideRight][ViewFront].x));
-    }
-    // The first case read 3 blocks from one and a bit: block 1 got 16 segments, 5 dots, then 1
-    // and 2 as its first coordinates, and block 2 only zeros, its counts kept to what the
-    // program draws (one segment, two dots).
-    folder.Write("designs/bad.spd", "spindora001 3\r\n" + cases[0].body);
+TEST_F(DesignFileTest, DamagedNumbersOfAWholeFileStayWithinTheDesign) {
+    // Every number is there, but some coordinates lie further out than any design reaches:
+    // they are kept to the coordinate limit.
+    std::string far = " 16  5  " + std::string(40, '9') + " ";
+    for (int i = 1; i < 40; ++i) far += i == 7 ? " -99999999 " : " 2 ";
+    folder.Write("designs/bad.spd", "spindora001 3\r\n 2 " + far + " 16  5 " + FileNumbers(40, 1) +
+                                        " 27  32  1  2  0 " + FileNumbers(28, 0));
     OpenFrom("bad.spd");
-    EXPECT_EQ(DesignBlocks[1].profileSegments, 16);
-    EXPECT_FLOAT_EQ(DesignBlocks[1].dots[0][SideLeft][ViewFront].x, 1.0f);
-    EXPECT_FLOAT_EQ(DesignBlocks[1].dots[0][SideLeft][ViewFront].y, 2.0f);
-    EXPECT_EQ(DesignBlocks[2].profileSegments, 1);
-    EXPECT_EQ(DesignBlocks[2].profileDotCount, 2);
+    ASSERT_EQ(BlockCount, 2);
+    EXPECT_FLOAT_EQ(DesignBlocks[0].dots[0][SideLeft][ViewFront].x, CoordinateLimit);
+    EXPECT_FLOAT_EQ(DesignBlocks[0].dots[3][SideLeft][ViewFront].y, -CoordinateLimit);
+    EXPECT_FLOAT_EQ(DesignBlocks[1].dots[4][SideRight][ViewSide].y, 1.0f);
+    for (int b = 0; b < BlockCount; ++b)
+        for (int d = 0; d <= 4; ++d)
+            EXPECT_TRUE(std::isfinite(DesignBlocks[b].dots[d][SideRight][ViewFront].x));
 }
 
 TEST_F(DesignFileTest, FilesThatAreNoDesignAreRefusedAndChangeNothing) {
@@ -192,7 +176,11 @@ TEST_F(DesignFileTest, FilesThatAreNoDesignAreRefusedAndChangeNothing) {
         {"header only", "spindora001 3\r\n"},
         {"no whole block", partBlock},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // The damage Open Template refuses as well.
+    std::vector<DamagedFile> damaged = DamagedDesignFiles();
+    for (const DamagedFile& d : damaged) all.push_back({d.damage.c_str(), d.bytes});
+    for (const Case& c : all) {
         DesignPath = folder.path + "designs/before.spd";
         BlockCount = 2;
         TopViewMode = TopViewPolygon;
@@ -204,13 +192,7 @@ TEST_F(DesignFileTest, FilesThatAreNoDesignAreRefusedAndChangeNothing) {
         BlockRecord before[BlockSlots];
         std::copy(std::begin(DesignBlocks), std::end(DesignBlocks), before);
         folder.Write("designs/other.spd", c.bytes);
-        PushScriptedAnswer({AnswerOk, folder.path + "designs/other.spd", -1});
-        PushScriptedAnswer({AnswerOk, "", -1});  // the message box
-        OpenDesign();
-        EXPECT_EQ(ScriptedAnswersLeft(), 0) << c.name << ": no message";
-        EXPECT_NE(LastMessageBox().text.find(folder.path + "designs/other.spd"), std::string::npos)
-            << c.name;
-        EXPECT_NE(LastMessageBox().text.find("is not a Spindora design"), std::string::npos)
+        EXPECT_TRUE(RefusedWithMessage(OpenDesign, folder.path + "designs/other.spd", "design"))
             << c.name;
         EXPECT_EQ(DesignPath, folder.path + "designs/before.spd") << c.name;
         EXPECT_EQ(BlockCount, 2) << c.name;

@@ -113,7 +113,9 @@ TEST_F(HostileFilesTest, DeepPathsKeepTheirWholeLength) {
 TEST_F(HostileFilesTest, CountsNoDesignCanDrawAreKeptToTheDrawnRanges) {
     std::string block = " 2147483647  -2147483648 ";
     for (int i = 0; i < 40; ++i) block += " 1 ";
-    folder.Write("designs/counts.spd", "spindora001 3\r\n 1 " + block);
+    std::string trailer = " 27  32  1  2  0 ";
+    for (int i = 0; i < 28; ++i) trailer += " 0 ";
+    folder.Write("designs/counts.spd", "spindora001 3\r\n 1 " + block + trailer);
     OpenPath(folder.path + "designs/counts.spd");
     EXPECT_EQ(BlockCount, 1);
     EXPECT_EQ(DesignBlocks[0].profileSegments, 33);

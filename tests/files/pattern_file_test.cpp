@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/defaults.h"
 #include "files/files.h"
@@ -12,6 +14,7 @@
 #include "platform/textfile.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_test_seam.h"
+#include "tests/support/damaged_files.h"
 #include "tests/support/test_folder.h"
 
 namespace {
@@ -120,7 +123,7 @@ TEST_F(PatternFileTest, NeverGroupedPatternHasOneEmptyGroupRecord) {
     EXPECT_EQ(PatternGroupCount, 0);
 }
 
-TEST_F(PatternFileTest, FilesThatAreNotPatternsChangeNothing) {
+TEST_F(PatternFileTest, FilesThatAreNotPatternsAreToldAndChangeNothing) {
     SaveAs("good.spt");
     std::string good = folder.Read("patterns/good.spt");
     std::string numbers = good.substr(15);
@@ -138,18 +141,34 @@ TEST_F(PatternFileTest, FilesThatAreNotPatternsChangeNothing) {
         {"cut off", good.substr(0, good.size() - 12)},
         {"empty", ""},
     };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    std::vector<DamagedFile> damaged = DamagedPatternFiles();
+    for (const DamagedFile& d : damaged) all.push_back({d.damage.c_str(), d.bytes});
     PatternLoaded = PatternState = 0;
-    for (const Case& c : cases) {
+    const std::string goodPath = folder.path + "patterns/good.spt";
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.why);
+        const std::string path = folder.path + "patterns/bad.spt";
         folder.Write("patterns/bad.spt", c.bytes);
-        EXPECT_FALSE(OpenFrom("bad.spt")) << c.why;
-        EXPECT_EQ(PatternRowCount, 3) << c.why;
-        EXPECT_EQ(PatternGroupCount, 2) << c.why;
-        EXPECT_EQ(PatternGroups[2].lastBlock, 2) << c.why;
-        EXPECT_FLOAT_EQ(PatternRows[1][1].dots[0][SideRight][ViewFront].x, 80.0f) << c.why;
-        EXPECT_EQ(PatternLoaded, 0) << c.why;
-        EXPECT_EQ(PatternState, 0) << c.why;
-        EXPECT_EQ(TemplateShown, 0) << c.why;
+        bool read = true;
+        EXPECT_TRUE(RefusedWithMessage([&] { read = OpenPattern(); }, path, "pattern"));
+        EXPECT_FALSE(read);
+        // The next Save Pattern proposes the last good pattern's name, not the refused one's.
+        EXPECT_EQ(PatternPath, goodPath);
+        EXPECT_EQ(PatternRowCount, 3);
+        EXPECT_EQ(PatternGroupCount, 2);
+        EXPECT_EQ(PatternGroups[2].lastBlock, 2);
+        EXPECT_FLOAT_EQ(PatternRows[1][1].dots[0][SideRight][ViewFront].x, 80.0f);
+        EXPECT_EQ(PatternLoaded, 0);
+        EXPECT_EQ(PatternState, 0);
+        EXPECT_EQ(TemplateShown, 0);
     }
+    // Whole files are patterns: the one the table's damage was made from, and the saved one.
+    folder.Write("patterns/whole.spt", WholePatternFile(4));
+    EXPECT_TRUE(OpenFrom("whole.spt"));
+    EXPECT_EQ(PatternRowCount, 1);
+    EXPECT_TRUE(OpenFrom("good.spt"));
+    EXPECT_EQ(PatternRowCount, 3);
     // A cancelled requester clears the path, and a missing file reads nothing.
     PushScriptedAnswer({AnswerOk, "", -1});
     EXPECT_FALSE(OpenPattern());

@@ -145,21 +145,40 @@ TEST_F(SettingsTest, AnyHeaderIsAccepted) {
 struct DamagedCase {
     const char* name;
     std::string bytes;
+    int metric;
     float length, width;  // after the guard
     std::string designer;
 };
 
-TEST_F(SettingsTest, DamagedFilesKeepTheWoodFinite) {
+// The wood sizes are brought within the Wood Size dialog's range in the unit the file names: a
+// quarter to a thousand inches, or a quarter to 2,540 centimetres.
+TEST_F(SettingsTest, DamagedFilesKeepTheWoodWithinTheDialogsRange) {
     const std::string digits(40, '9');
+    const std::string e30 = "1" + std::string(30, '0');
     const DamagedCase cases[] = {
-        {"empty file", "", 2.0f, 6.0f, ""},
-        {"truncated after two colours", "spindora001 1\r\n 255  65280 ", 2.0f, 6.0f, ""},
-        {"negative sizes", FactoryFile("spindora001 1", " 0  -3  -0.1 Eve\r\n"), 0.25f, 0.25f,
+        {"empty file", "", 0, 2.0f, 6.0f, ""},
+        {"truncated after two colours", "spindora001 1\r\n 255  65280 ", 0, 2.0f, 6.0f, ""},
+        {"negative sizes", FactoryFile("spindora001 1", " 0  -3  -0.1 Eve\r\n"), 0, 0.25f, 0.25f,
          "Eve"},
-        {"sizes below the minimum", FactoryFile("x", " 0  0.2  0.1 Eve\r\n"), 0.25f, 0.25f, "Eve"},
-        {"a 40-digit width", FactoryFile("x", " 0  2  " + digits + " Max\r\n"), 2.0f, FLT_MAX,
+        {"sizes below the minimum", FactoryFile("x", " 0  0.2  0.1 Eve\r\n"), 0, 0.25f, 0.25f,
+         "Eve"},
+        {"a 40-digit width", FactoryFile("x", " 0  2  " + digits + " Max\r\n"), 0, 2.0f, 1000.0f,
          "Max"},
-        {"a 45-digit width", FactoryFile("x", " 0  2  " + digits + "12345 Max\r\n"), 2.0f, FLT_MAX,
+        {"a 45-digit width", FactoryFile("x", " 0  2  " + digits + "12345 Max\r\n"), 0, 2.0f,
+         1000.0f, "Max"},
+        {"a width of 1e30", FactoryFile("x", " 0  2  " + e30 + " Max\r\n"), 0, 2.0f, 1000.0f,
+         "Max"},
+        {"a length of 1e30", FactoryFile("x", " 0  " + e30 + "  6 Max\r\n"), 0, 1000.0f, 6.0f,
+         "Max"},
+        {"centimetres below the minimum", FactoryFile("x", " 1  0.1  0.2 Max\r\n"), 1, 0.25f, 0.25f,
+         "Max"},
+        {"centimetres within the range", FactoryFile("x", " 1  1500  2540 Max\r\n"), 1, 1500.0f,
+         2540.0f, "Max"},
+        {"centimetres above the range", FactoryFile("x", " 1  3000  " + e30 + " Max\r\n"), 1,
+         2540.0f, 2540.0f, "Max"},
+        {"a metric flag of 7", FactoryFile("x", " 7  3000  15.24 Max\r\n"), 1, 2540.0f, 15.24f,
+         "Max"},
+        {"a negative metric flag", FactoryFile("x", " -1  5.08  15.24 Max\r\n"), 1, 5.08f, 15.24f,
          "Max"},
     };
     for (const DamagedCase& c : cases) {
@@ -168,6 +187,7 @@ TEST_F(SettingsTest, DamagedFilesKeepTheWoodFinite) {
         folder.Write("spindora.ini", c.bytes);
         InitDefaults();
         EXPECT_EQ(SettingsLoaded, 1);
+        EXPECT_EQ(MetricUnits, c.metric);
         EXPECT_EQ(WoodLength, c.length);
         EXPECT_EQ(WoodWidth, c.width);
         EXPECT_TRUE(std::isfinite(WoodRadius));

@@ -3,7 +3,10 @@
 // polar forms, and its refusal of an empty template.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <string>
 
 #include "app/defaults.h"
@@ -13,25 +16,15 @@
 #include "model/state.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_test_seam.h"
+#include "tests/support/damaged_files.h"
 #include "tests/support/test_folder.h"
 
 namespace {
 
-// The blanks that stand for n numbers (each reads as 0 at the end of the file).
-std::string Numbers(int n, int v) {
-    std::string text;
-    for (int i = 0; i < n; ++i) {
-        text.push_back(' ');
-        text.append(std::to_string(v));
-        text.push_back(' ');
-    }
-    return text;
-}
-
 // One block of a design file: 16 segments, 5 dots and 40 coordinates of the value v.
 std::string FileBlock(int v) {
     std::string block = " 16  5 ";
-    block.append(Numbers(40, v));
+    block.append(FileNumbers(40, v));
     return block;
 }
 
@@ -122,7 +115,7 @@ TEST_F(TemplateTest, OpenTakesTheFilesBlocksAndCrossSection) {
 TEST_F(TemplateTest, VersionOneFillsDotsZeroToFourOnly) {
     TemplateBlocks[0].dots[5][SideRight][ViewTop] = {55, -55};
     TemplateBlocks[0].dots[6][SideRight][ViewTop] = {66, -66};
-    std::string trailer = " 27  12  2  3 " + Numbers(20, 9);
+    std::string trailer = " 27  12  2  3 " + FileNumbers(20, 9);
     ASSERT_TRUE(
         OpenTemplateFile("v1.spd", FileText("spindora001 1", " 1 " + FileBlock(3) + trailer)));
     EXPECT_EQ(PetalCount, 12);
@@ -137,50 +130,68 @@ TEST_F(TemplateTest, VersionOneFillsDotsZeroToFourOnly) {
     EXPECT_FLOAT_EQ(TemplateBlocks[0].dots[4][SideRight][ViewTop].x, 9.0f);
 }
 
-TEST_F(TemplateTest, FilesThatGiveNoTemplateChangeNothing) {
+TEST_F(TemplateTest, FilesThatAreNoDesignAreRefusedInOpenDesignsWords) {
+    // A template of one block from a polygon file, and a design beside it.
     ASSERT_TRUE(OpenTemplateFile(
         "good.spd",
-        FileText("spindora001 2", " 1 " + FileBlock(8) + " 26  6  1  2 " + Numbers(28, 0))));
+        FileText("spindora001 2", " 1 " + FileBlock(8) + " 26  6  1  2 " + FileNumbers(28, 0))));
     ASSERT_EQ(TopViewMode, TopViewPolygon);
-    struct Case {
-        const char* name;
-        std::string bytes;
-    } cases[] = {
-        {"zero.spd", FileText("spindora001 3", " 0 " + FileBlock(1) + " 27  32  1  2  0 ")},
-        {"negative.spd", FileText("spindora001 3", " -4 " + FileBlock(1))},
-        {"text.spd", FileText("just some words", "")},
-        {"empty.spd", ""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_FALSE(OpenTemplateFile(c.name, c.bytes)) << c.name;
-        EXPECT_EQ(TemplateBlockCount, 1) << c.name;
-        EXPECT_FLOAT_EQ(TemplateBlocks[0].dots[2][SideRight][ViewFront].x, 8.0f) << c.name;
-        EXPECT_EQ(TopViewMode, TopViewPolygon) << c.name;
-        EXPECT_EQ(PetalCount, 6) << c.name;
+    SetDesign(2, 30, 0, {10, -95});
+    const std::string goodPath = folder.path + "designs/good.spd";
+    BlockRecord design[BlockSlots], kept[BlockSlots];
+    std::copy(std::begin(DesignBlocks), std::end(DesignBlocks), design);
+    std::copy(std::begin(TemplateBlocks), std::end(TemplateBlocks), kept);
+    for (const DamagedFile& c : DamagedDesignFiles()) {
+        SCOPED_TRACE(c.damage);
+        const std::string path = folder.path + "designs/damaged.spd";
+        folder.Write("designs/damaged.spd", c.bytes);
+        bool read = true;
+        EXPECT_TRUE(RefusedWithMessage([&] { read = OpenTemplate(); }, path, "design"));
+        EXPECT_FALSE(read);
+        // Template, design and the cross-section's repetition stay as they were.
+        EXPECT_EQ(TemplatePath, goodPath);
+        EXPECT_EQ(TemplateBlockCount, 1);
+        EXPECT_EQ(std::memcmp(kept, TemplateBlocks, sizeof kept), 0);
+        EXPECT_EQ(TopViewMode, TopViewPolygon);
+        EXPECT_EQ(PetalCount, 6);
+        EXPECT_EQ(BlockCount, 2);
+        EXPECT_EQ(std::memcmp(design, DesignBlocks, sizeof design), 0);
+        // The same file is no design to Open Design either.
+        EXPECT_TRUE(RefusedWithMessage(OpenDesign, path, "design"));
+        EXPECT_EQ(BlockCount, 2);
+        EXPECT_EQ(std::memcmp(design, DesignBlocks, sizeof design), 0);
+        EXPECT_EQ(PetalCount, 6);
     }
-    // A cancelled requester and a missing file read nothing either.
+    // A whole file is a template again.
+    folder.Write("designs/whole.spd", WholeDesignFile(4, 9));
+    PushScriptedAnswer({AnswerOk, folder.path + "designs/whole.spd", -1});
+    EXPECT_TRUE(OpenTemplate());
+    EXPECT_EQ(TemplateBlockCount, 2);
+    EXPECT_EQ(PetalCount, 9);
+    EXPECT_EQ(TopViewMode, TopViewPetal);
+    // A cancelled requester and a missing file read nothing, and tell nothing.
     PushScriptedAnswer({AnswerOk, "", -1});
     EXPECT_FALSE(OpenTemplate());
     EXPECT_EQ(TemplatePath, "");
     PushScriptedAnswer({AnswerOk, folder.path + "designs/missing.spd", -1});
     EXPECT_FALSE(OpenTemplate());
-    EXPECT_EQ(TemplateBlockCount, 1);
+    EXPECT_EQ(ScriptedAnswersLeft(), 0);
+    EXPECT_EQ(TemplateBlockCount, 2);
 }
 
 TEST_F(TemplateTest, CountsPastTheTablesAreKeptWithin) {
-    // Too many blocks: 20 are kept and the trailer still lines up; a petal count the outline
-    // cannot hold is brought within it, and an unknown repetition mode is not taken.
-    std::string blocks;
-    for (int b = 0; b < 25; ++b) blocks += FileBlock(b);
-    std::string trailer = " 27  100000  2000  50 " + Numbers(28, 2);
-    ASSERT_TRUE(OpenTemplateFile("many.spd", FileText("spindora001 2", " 25 " + blocks + trailer)));
-    EXPECT_EQ(TemplateBlockCount, 20);
-    EXPECT_FLOAT_EQ(TemplateBlocks[19].dots[4][SideRight][ViewSide].y, 19.0f);
+    // A petal count the outline cannot hold is brought within it, and an unknown repetition mode
+    // is not taken.
+    std::string trailer = " 27  100000  2000  50 " + FileNumbers(28, 2);
+    ASSERT_TRUE(OpenTemplateFile(
+        "many.spd", FileText("spindora001 2", " 2 " + FileBlock(0) + FileBlock(1) + trailer)));
+    EXPECT_EQ(TemplateBlockCount, 2);
+    EXPECT_FLOAT_EQ(TemplateBlocks[1].dots[4][SideRight][ViewSide].y, 1.0f);
     EXPECT_EQ(PetalCount, 1749);
     EXPECT_FLOAT_EQ(TemplateBlocks[0].dots[6][SideRight][ViewTop].x, 2.0f);
     ASSERT_TRUE(OpenTemplateFile(
         "mode.spd",
-        FileText("spindora001 2", " 1 " + FileBlock(1) + " 3  -5  1  2 " + Numbers(28, 0))));
+        FileText("spindora001 2", " 1 " + FileBlock(1) + " 3  -5  1  2 " + FileNumbers(28, 0))));
     EXPECT_EQ(TopViewMode, TopViewPetal);
     EXPECT_EQ(PetalCount, 1);
 }

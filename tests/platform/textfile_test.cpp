@@ -229,6 +229,48 @@ TEST_F(TextFileTest, ReadsThroughTheTraps) {
     }
 }
 
+// What the program's own files never hold between numbers is noted, so the readers that tell
+// their files from others can refuse it; blanks, tabs and line ends are what a hand-edited file
+// may hold.
+TEST_F(TextFileTest, BytesNoFileOfTheProgramHoldsAreNoted) {
+    struct Case {
+        const char* bytes;
+        bool stray;
+    } cases[] = {
+        {" 1 \t-2.50\r\n\n\r ", false},
+        {" 5.  -.5 ", false},
+        {" 1  x 2 ", true},      // a letter between numbers
+        {" 1e9 ", true},         // a number run into a letter
+        {" 12abc 3 ", true},     //
+        {" 1 . 2 ", true},       // a lone point
+        {" 1-2 ", true},         // two numbers run together
+        {" 1.2.3 ", true},       //
+        {" - 4 ", true},         // a minus without digits
+        {" 0x00  0x00 ", true},  // a dump of bytes
+        {" 1  2 \r\nend\r\n", true},
+        {" 1  2 \x1A", true},
+        {" 1  2  3 ", true},  // a number after the two read
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        folder.Write("in.txt", c.bytes);
+        TextFile file;
+        ASSERT_TRUE(OpenFile(file, folder.path + "in.txt", FileRead));
+        EXPECT_FALSE(file.stray);
+        // Two numbers read, then the rest of the file looked at.
+        float value = 0;
+        ReadFromFile(file, value);
+        ReadFromFile(file, value);
+        EXPECT_EQ(!NothingElseInFile(file), c.stray);
+        EXPECT_EQ(file.stray, c.stray);
+        CloseFile(file);
+        // A file opened afresh starts clear.
+        ASSERT_TRUE(OpenFile(file, folder.path + "in.txt", FileRead));
+        EXPECT_FALSE(file.stray);
+        CloseFile(file);
+    }
+}
+
 TEST_F(TextFileTest, WrittenNumbersReadBackRoundedToThePrecision) {
     const float values[] = {0.0f, 1.0f, -1.0f, 12.5f, 0.004f, -3.14159f, 99999.99f, 15.24f};
     TextFile file;

@@ -1,7 +1,8 @@
 // The whole program in-process under Xvfb: start-up opens the windows as laid out for the
 // screen, the tool bars carry their tips, the quit question decides whether the program ends and
-// writes its settings, a missing 3D screen ends it at once without settings, and the navigation
-// keys act only while the program, and no menu or modal dialog, has the keyboard.
+// writes its settings, a missing 3D screen ends it at once without settings, the navigation keys
+// act only while the program, and no menu or modal dialog, has the keyboard, and a wood size far
+// beyond the Wood Size dialog's range in the settings file starts as the largest it takes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,17 +11,21 @@
 #include <QTimer>
 #include <Qt>
 #include <cmath>
+#include <string>
 
 #include "app/app.h"
 #include "files/settings.h"
+#include "model/design.h"
 #include "model/state.h"
 #include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_internal.h"
 #include "platform/toolkit_test_seam.h"
+#include "tests/support/design_checks.h"
 #include "tests/support/running_program.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
+#include "windows/menu_ids.h"
 #include "windows/windows.h"
 
 class ProgramTest : public ::testing::Test {
@@ -239,4 +244,28 @@ TEST_F(ProgramTest, NavigationKeysDoNothingWhileAMenuOrAModalDialogHasTheKeyboar
     EXPECT_EQ(RunFlag, 1);
     RunOnePass();
     EXPECT_FLOAT_EQ(ModelSpinAngle, spin);
+}
+
+// A settings file with a wood of 1e30 inches starts the program with the largest wood the Wood Size
+// dialog takes, and Fit to Wood Width fits the design to it with every dot within the coordinates
+// the program keeps to.
+TEST_F(ProgramTest, AWoodOf1e30InchesIsTheLargestWoodAndFitsTheDesignToIt) {
+    std::string ini = "spindora001 1\r\n";
+    for (const ColorSlotInfo& slot : ColorSlotTable)
+        ini.append(" ").append(std::to_string(slot.factory)).append(" ");
+    ini += " 0  2  1" + std::string(30, '0') + " Tester\r\n";
+    folder.Write("spindora.ini", ini);
+    ASSERT_TRUE(StartUp());
+    ASSERT_TRUE(RunPassesUntilPresentedAfter(0));
+    EXPECT_EQ(WoodWidth, 1000.0f);
+    EXPECT_EQ(WoodRadius, 500.0f);
+
+    PickMenuItem(MainWindow, CmdFitToWoodWidth);
+    RunOnePass();
+    // The design reaches the wood's half width, 500 inches, and stays a sound design.
+    EXPECT_NEAR(DesignRadius, 500 * PixelsPerInch, 1);
+    EXPECT_TRUE(IsSoundDesign());
+    for (int b = 0; b < BlockCount; ++b)
+        for (int d = 0; d <= 4; ++d)
+            EXPECT_LE(std::fabs(DesignBlocks[b].dots[d][SideRight][ViewFront].x), CoordinateLimit);
 }

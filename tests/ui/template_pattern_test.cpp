@@ -1,9 +1,13 @@
 // Templates and patterns in the running program: the template behind the design through new
 // designs, the Template and Pattern menus with their enabling and warnings, the Pattern Design
 // window in both steps with its final design and snapshot, a window of twenty rows whose rows
-// never reach its buttons, and Save and Open Pattern with what a cancel or a wrong file leaves.
+// never reach its buttons, Save and Open Pattern with what a cancel or a wrong file leaves, and
+// damaged template and pattern files refused with a word that names them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,7 @@
 #include "model/state.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_test_seam.h"
+#include "tests/support/damaged_files.h"
 #include "tests/support/running_program.h"
 #include "tests/support/ui_driver.h"
 #include "windows/menu_ids.h"
@@ -60,6 +65,28 @@ class TemplatePatternTest : public RunningProgram {
     int Base() const { return PatternDialogBaseId; }
     static bool Enabled(int id) { return IsMenuItemEnabled(MainWindow, id); }
 };
+
+// The n-th number after the header line of a saved file, counted from 0.
+std::string NumberAt(const std::string& bytes, int n) {
+    size_t at = bytes.find("\r\n") + 2;
+    for (int i = 0; i <= n; ++i) {
+        at = bytes.find_first_not_of(' ', at);
+        size_t end = bytes.find(' ', at);
+        if (i == n) return bytes.substr(at, end - at);
+        at = end;
+    }
+    return "";
+}
+
+// The design's cross-section outline reaches round the axis: as far to the left as to the right.
+bool CrossSectionGoesAllRound() {
+    float left = 0, right = 0;
+    for (int row = 0; row < CrossSectionPointCount; ++row) {
+        left = std::min(left, CrossSectionOutline[row].pairs[0][0]);
+        right = std::max(right, CrossSectionOutline[row].pairs[0][0]);
+    }
+    return right > 0 && left < -0.9f * right;
+}
 
 const int TemplateItems[] = {CmdCloseTemplate, CmdMoveTemplateLocation, CmdSwapTemplateWithDesign,
                              CmdMakeQuickPattern, CmdMakeStandardPattern};
@@ -257,8 +284,10 @@ TEST_F(TemplatePatternTest, CancelledOrWrongOpenPatternLeavesDesignAndTemplate) 
     for (const char* answer : {"", "patterns/design.spt", "patterns/text.spt", "patterns/no.spt"}) {
         std::string path = *answer ? folder.path + answer : "";
         PushScriptedAnswer({AnswerOk, path, -1});
+        PushScriptedAnswer({AnswerOk, "", -1});  // the message box of a file that is no pattern
         int snapshot = UndoIndex;
         Pick(CmdOpenPattern);
+        ClearScriptedAnswers();
         EXPECT_EQ(BlockCount, blocks) << answer;
         EXPECT_EQ(Y(DesignBlocks, blocks - 1, 4), designTop) << answer;
         EXPECT_EQ(Y(TemplateBlocks, blocks - 1, 4), templateTop) << answer;
@@ -270,7 +299,9 @@ TEST_F(TemplatePatternTest, CancelledOrWrongOpenPatternLeavesDesignAndTemplate) 
 TEST_F(TemplatePatternTest, OpenTemplateShowsOnlyATemplateWithBlocks) {
     folder.Write("designs/none.spd", "spindora001 3\r\n 0 ");
     PushScriptedAnswer({AnswerOk, folder.path + "designs/none.spd", -1});
+    PushScriptedAnswer({AnswerOk, "", -1});  // the message box of a file that is no design
     Pick(CmdOpenTemplate);
+    EXPECT_EQ(ScriptedAnswersLeft(), 0);
     EXPECT_EQ(TemplateShown, 0);
     for (int id : TemplateItems) EXPECT_FALSE(Enabled(id)) << id;
     // A design saved earlier becomes the template; Close Pattern comes on with it.
@@ -303,4 +334,63 @@ TEST_F(TemplatePatternTest, SwapExchangesAndKeepsTheSelection) {
     Pick(CmdCloseTemplate);
     Pick(CmdSwapTemplateWithDesign);
     EXPECT_EQ(BlockCount, 4);
+}
+
+TEST_F(TemplatePatternTest, ATemplateCutShortIsRefusedAndTheDesignKeepsItsRoundModel) {
+    PushScriptedAnswer({AnswerOk, folder.path + "designs/whole.spd", -1});
+    Pick(CmdSaveDesignAs);
+    const std::string whole = folder.Read("designs/whole.spd");
+    ASSERT_EQ(NumberAt(whole, 1 + 42 * 4 + 1), "32");  // the petal count after four blocks
+    // Cut in the middle of its blocks, as a copy that broke off would be.
+    folder.Write("designs/cut.spd", whole.substr(0, whole.size() / 2));
+    ASSERT_TRUE(CrossSectionGoesAllRound());
+    BlockRecord design[BlockSlots];
+    std::copy(std::begin(DesignBlocks), std::end(DesignBlocks), design);
+
+    const std::string path = folder.path + "designs/cut.spd";
+    EXPECT_TRUE(RefusedWithMessage([&] { Pick(CmdOpenTemplate); }, path, "design"));
+    // No template, no template items, and the design and its cross-section as they were.
+    EXPECT_EQ(TemplateShown, 0);
+    EXPECT_EQ(TemplateBlockCount, 0);
+    for (int id : TemplateItems) EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_FALSE(Enabled(CmdClosePattern));
+    EXPECT_EQ(PetalCount, 32);
+    EXPECT_EQ(TopViewMode, TopViewPetal);
+    EXPECT_EQ(BlockCount, 4);
+    EXPECT_EQ(std::memcmp(design, DesignBlocks, sizeof design), 0);
+    EXPECT_TRUE(CrossSectionGoesAllRound());
+
+    // A new design is round too, and Save Design writes the petal count it had.
+    Key('N');
+    EXPECT_TRUE(CrossSectionGoesAllRound());
+    PushScriptedAnswer({AnswerOk, folder.path + "designs/after.spd", -1});
+    Pick(CmdSaveDesignAs);
+    const std::string after = folder.Read("designs/after.spd");
+    EXPECT_EQ(NumberAt(after, 1 + 42 * BlockCount + 1), "32");
+}
+
+TEST_F(TemplatePatternTest, APatternOfJunkIsToldAndSavePatternProposesTheLastGoodOne) {
+    Pick(CmdMakeTemplateFromDesign);
+    Pick(CmdMakeQuickPattern);
+    PushScriptedAnswer({AnswerOk, folder.path + "patterns/good.spt", -1});
+    Pick(CmdSavePattern);
+    ASSERT_TRUE(folder.Exists("patterns/good.spt"));
+    // A hex dump after a pattern's header: every number the counts ask for is there, all zeros.
+    std::string dump = "spindora001 3\r\n 1 ";
+    for (int i = 0; i < 100; ++i) dump += "0x00 ";
+    folder.Write("patterns/dump.spt", dump);
+    BlockRecord design[BlockSlots];
+    std::copy(std::begin(DesignBlocks), std::end(DesignBlocks), design);
+    int snapshot = UndoIndex;
+
+    const std::string path = folder.path + "patterns/dump.spt";
+    EXPECT_TRUE(RefusedWithMessage([&] { Pick(CmdOpenPattern); }, path, "pattern"));
+    EXPECT_EQ(BlockCount, 4);
+    EXPECT_EQ(std::memcmp(design, DesignBlocks, sizeof design), 0);
+    EXPECT_EQ(UndoIndex, snapshot);
+    EXPECT_EQ(PatternPath, folder.path + "patterns/good.spt");
+
+    PushScriptedAnswer({AnswerOk, "", -1});
+    Pick(CmdSavePattern);
+    EXPECT_EQ(LastFileRequest().proposedName, folder.path + "patterns/good.spt");
 }
