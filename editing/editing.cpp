@@ -22,7 +22,7 @@ bool Held(int virtualKey) { return GetAsyncKeyState(virtualKey) != 0; }
 // Fits one direction of the design to the wood after a release: axis 0 the half width, 1 the
 // height. The centimetre branch computes in double precision.
 void FitAfterRelease(int32_t axis) {
-    FitDesignToWood(axis, FitMetricInDouble);
+    KeepDesignFittedToWood(axis, FitMetricInDouble);
     ComputeProfileOutlines(FrontViewCanvas, ViewFront);
     RepaintFrontAndSide(2);
 }

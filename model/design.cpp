@@ -175,3 +175,21 @@ void FitDesignToWood(int32_t axis, FitPrecision precision) {
     float factor = WoodFitFactor(axis, precision);
     if (factor != 0.0f) ScaleDesign(axis, 1, factor);
 }
+
+void KeepDesignFittedToWood(int32_t axis, FitPrecision precision) {
+    // The extent as ComputeDesignExtents measures it, but without its roundings.
+    float extent = 0;
+    int32_t blocks = BlocksInUse();
+    for (int32_t b = 0; b < blocks; ++b) {
+        int32_t rows = std::clamp(DesignBlocks[b].profileSegments, 0, OutlineRows - 1);
+        for (int32_t r = 0; r <= rows; ++r) {
+            const DotPoint& p = OutlinePoints[r][b][OutlineSideRight];
+            extent = std::fmax(extent, axis == 0 ? p.x : std::fabs(p.y));
+        }
+    }
+    extent /= MillimetresPerDesignUnit;
+    float wood = Inches(axis == 0 ? WoodWidth : WoodLength) *
+                 static_cast<float>(axis == 0 ? PixelsPerInch / 2 : PixelsPerInch);
+    if (std::fabs(extent - wood) <= FitSettleUnits) return;
+    FitDesignToWood(axis, precision);
+}

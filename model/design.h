@@ -80,3 +80,12 @@ enum FitPrecision : int32_t { FitInSingle = 0, FitMetricInDouble = 1 };
 float WoodFitFactor(int32_t axis, FitPrecision precision);
 // Scales one direction of the design by its wood-fit factor; nothing when the factor is 0.
 void FitDesignToWood(int32_t axis, FitPrecision precision);
+// How far, in design units, a design's extent may lie from the wood and still count as fitted:
+// the extents are measured in whole millimetres and then whole design units, so within about two
+// units they cannot tell a fitted design from one beside it.
+constexpr float FitSettleUnits = 2.5f;
+// The refit that keeps a fitted design on the wood after an edit: FitDesignToWood, unless the
+// design's extent, taken exactly from the evaluated outline, is already within FitSettleUnits of
+// the wood. Refitting a fitted design from its rounded extents nudged it a hair every time, so
+// it never came to rest and every action changed it.
+void KeepDesignFittedToWood(int32_t axis, FitPrecision precision);

@@ -81,8 +81,8 @@ void DashedUpward(WindowRecord& window, const ProfileGeometry& g, float x, uint3
 void FitToWood(WindowRecord& window, int32_t view) {
     ComputeDesignExtents();
     // A design that measures nothing in a direction cannot be fitted in it and stays as it is.
-    if (FitToWoodLength == 1) FitDesignToWood(1, FitInSingle);
-    if (FitToWoodWidth == 1) FitDesignToWood(0, FitInSingle);
+    if (FitToWoodLength == 1) KeepDesignFittedToWood(1, FitInSingle);
+    if (FitToWoodWidth == 1) KeepDesignFittedToWood(0, FitInSingle);
     ComputeProfileOutlines(window, view);
 }
 

@@ -621,8 +621,8 @@ TEST_F(EditHistoryTest, TheEditMenuWalksTheLineWithoutWriting) {
     CtrlKey('Z');
     EXPECT_EQ(DesignText(), start);
 
-    // With the fit on, the refresh after every pick fits the design again, by a hair: the one
-    // after Undo belongs to the state it brought back, and Redo is still there.
+    // With the fit on, the refresh after every pick fits the design again: the one after Undo
+    // belongs to the state it brought back, and Redo is still there.
     Pick(CmdFitToWoodWidth);
     Pick(CmdGrowHeight);
     const int32_t fitted = UndoNewest;
@@ -632,6 +632,24 @@ TEST_F(EditHistoryTest, TheEditMenuWalksTheLineWithoutWriting) {
     Pick(CmdRedo);
     EXPECT_EQ(UndoNewest, fitted);
     EXPECT_EQ(UndoPosition, fitted);
+}
+
+// A design fitted to the wood is fitted again by every repaint: it must come to rest, or every
+// pick and click (a change of what is shown, a plain click on a dot) would record a new state.
+TEST_F(EditHistoryTest, WithTheFitsOnActionsThatChangeNothingWriteNothing) {
+    FreshDesign();
+    Pick(CmdFitToWoodWidth);
+    Pick(CmdFitToWoodLength);
+    const std::string fitted = DesignText();
+    const int32_t position = UndoPosition;
+    for (int pick = 0; pick < 4; ++pick) Pick(CmdShowAllDesignDots);
+    Pick(CmdHideDimensions);
+    Pick(CmdHideDimensions);
+    auto [x, y] = DotPixel(1, 2);
+    PressAt(FrontViewCanvas, x, y);
+    ReleaseAt(FrontViewCanvas, x, y);
+    EXPECT_EQ(DesignText(), fitted);
+    EXPECT_EQ(UndoPosition, position);
 }
 
 TEST_F(EditHistoryTest, MouseActionsRecordOnlyAChange) {

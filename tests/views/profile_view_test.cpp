@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <utility>
 
@@ -390,6 +391,47 @@ TEST_F(FitToWoodTest, FactorsFromOneMeasurement) {
             }
         // The outline was evaluated again after the scaling.
         EXPECT_NEAR(OutlinePoints[4][0][OutlineSideRight].y, 400 * c.yScale * 0.3175f, 1e-3);
+    }
+}
+
+// The extents are measured in whole millimetres, so a fitted design seldom measures as the wood
+// does: refitting it from them after every repaint nudged it a hair each time and it never came
+// to rest, so every action changed it. Once within the measuring's reach of the wood, it stays.
+TEST_F(FitToWoodTest, AFittedDesignComesToRest) {
+    struct Case {
+        int metric, fitLength, fitWidth;
+        float woodLength, woodWidth;
+    } cases[] = {
+        {0, 0, 1, 2.0f, 6.0f},    // half width 240 units
+        {0, 1, 0, 7.0f, 6.0f},    // height 560 units
+        {0, 1, 1, 7.0f, 5.0f},    // both
+        {1, 1, 1, 17.0f, 13.0f},  // both, in centimetres
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        // 31.75 mm wide, measured as 32 mm (101 units); 105.73 mm high, measured as 106 mm.
+        SetDotCopies(0, 4, 100, -333);
+        ComputeProfileOutlines(SideViewWindow, 1);
+        MetricUnits = c.metric;
+        FitToWoodLength = c.fitLength;
+        FitToWoodWidth = c.fitWidth;
+        WoodLength = c.woodLength;
+        WoodWidth = c.woodWidth;
+        DeriveWoodRadiusAndAspect();
+        for (int repaint = 0; repaint < 3; ++repaint) DrawProfileView(SideViewWindow, 1);
+        const BlockRecord fitted = DesignBlocks[0];
+        for (int repaint = 0; repaint < 20; ++repaint) DrawProfileView(SideViewWindow, 1);
+        EXPECT_EQ(std::memcmp(&fitted, &DesignBlocks[0], sizeof fitted), 0)
+            << "wood " << c.woodLength << " x " << c.woodWidth;
+        // And it is on the wood, as near as the measuring tells.
+        DotPoint top = DesignBlocks[0].dots[4][SideRight][ViewFront];
+        float perCm = c.metric ? 1 / 2.54f : 1;
+        if (c.fitWidth) {
+            EXPECT_NEAR(top.x, c.woodWidth * perCm * 40, FitSettleUnits);
+        }
+        if (c.fitLength) {
+            EXPECT_NEAR(-top.y, c.woodLength * perCm * 80, FitSettleUnits);
+        }
     }
 }
 
