@@ -272,6 +272,12 @@ struct DialogRecord {
     WindowRecord* parent = nullptr;
     MessageHandler handler = nullptr;
     std::vector<ControlRecord> controls;
+    // The push buttons the keyboard presses, by id (0 for none). Return clicks the default
+    // button, wherever the focus is but on another push button, which it clicks instead; Escape
+    // clicks the Cancel button, or asks as the close box does in a dialog without one. Each
+    // reaches the handler as a click with the mouse would. AddControl takes the first push
+    // buttons captioned "OK" and "Cancel"; a dialog may name others.
+    int defaultButton = 0, cancelButton = 0;
     DialogImpl* impl = nullptr;  // the shown dialog; none while hidden
     int result = 0;
 };

@@ -1,5 +1,6 @@
-// Dialogs over Qt: dialog records built into QDialogs with absolutely placed controls, and the
-// controls' clicks, edits and scroll actions as the program's messages.
+// Dialogs over Qt: dialog records built into QDialogs with absolutely placed controls, the
+// controls' clicks, edits and scroll actions as the program's messages, and Return and Escape as
+// clicks on OK and Cancel.
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -93,6 +94,20 @@ struct DialogImpl : public QDialog {
         m.id = messageId;
         CallHandler(record->handler, m);
     }
+    // Clicks a push button of the dialog as the mouse would; false when there is no such button.
+    bool ClickButton(int id) {
+        if (!record || id == 0) return false;
+        int index = ControlIndex(*record, id);
+        if (index < 0 || index >= int(widgets.size())) return false;
+        auto* button = qobject_cast<QPushButton*>(widgets[index]);
+        if (!button) return false;
+        button->click();
+        return true;
+    }
+    // Escape: Cancel, or the close box where the dialog has no Cancel button.
+    void PressCancel() {
+        if (record && !ClickButton(record->cancelButton)) NotifySimple(MsgClose);
+    }
 
     DialogRecord* record;
     std::vector<QWidget*> widgets;
@@ -107,14 +122,25 @@ struct DialogImpl : public QDialog {
         e->ignore();
         NotifySimple(MsgClose);
     }
-    // Escape, through QDialog's own key handling, counts as the close box.
-    void reject() override { NotifySimple(MsgClose); }
+    // What QDialog's own key handling calls for Escape.
+    void reject() override { PressCancel(); }
     void accept() override {}
     void done(int) override {}
+    // Return presses the push button that has the focus, or else the default button (OK), also
+    // from an edit box; Escape presses Cancel. Either reaches the handler as that button's click.
     void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            // No button is the default one: Enter presses only a push button that has the focus.
-            if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
+        bool plain =
+            !e->modifiers() || (e->modifiers() == Qt::KeypadModifier && e->key() == Qt::Key_Enter);
+        if (plain && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+            if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+                button->click();
+            } else if (record) {
+                ClickButton(record->defaultButton);
+            }
+            return;
+        }
+        if (plain && e->key() == Qt::Key_Escape) {
+            PressCancel();
             return;
         }
         QDialog::keyPressEvent(e);
@@ -440,6 +466,8 @@ void CreateDialogRecord(DialogRecord& dialog, int x, int y, int width, int heigh
     dialog.parent = parent;
     dialog.handler = handler;
     dialog.controls.clear();
+    dialog.defaultButton = 0;
+    dialog.cancelButton = 0;
     dialog.result = 0;
 }
 
@@ -460,6 +488,10 @@ void AddControl(DialogRecord& dialog, ControlKind kind, const std::string& text,
                 int width, int height, int style, int id) {
     ControlRecord c{kind, text, x, y, width, height, style, id};
     dialog.controls.push_back(c);
+    if (kind == ControlButton && text == "OK" && dialog.defaultButton == 0)
+        dialog.defaultButton = id;
+    if (kind == ControlButton && text == "Cancel" && dialog.cancelButton == 0)
+        dialog.cancelButton = id;
     if (dialog.impl) BuildControl(dialog.impl, int(dialog.controls.size()) - 1);
 }
 
@@ -691,6 +723,18 @@ void TypeIntoControl(DialogRecord& dialog, int id, const std::string& text) {
     }
     edit->setText(typed);
     emit edit->textEdited(typed);
+}
+
+void PressKeyInControl(DialogRecord& dialog, int id, int qtKey, int qtModifiers) {
+    QPointer<QWidget> widget = ControlWidget(dialog, ControlIndex(dialog, id));
+    if (!widget) return;
+    widget->setFocus(Qt::OtherFocusReason);
+    auto modifiers = Qt::KeyboardModifiers(qtModifiers);
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);
+    QApplication::sendEvent(widget, &press);
+    if (!widget) return;
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers);
+    QApplication::sendEvent(widget, &release);
 }
 
 void PressDialogCloseBox(DialogRecord& dialog) {

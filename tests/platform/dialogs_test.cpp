@@ -147,27 +147,16 @@ TEST_F(DialogTest, EditChangesNotifyWithTheChangeCodeAndClicksWithZero) {
     EXPECT_EQ(controls, expected);
 }
 
-void SendKey(QWidget* to, Qt::Key key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(to, &press);
-}
-
-TEST_F(DialogTest, CloseBoxAndEscapeOnlyAskTheHandlerAndEnterDoesNothing) {
+TEST_F(DialogTest, CloseBoxOnlyAsksTheHandler) {
     int closeMessages = 0;
     OnMessage = [&](const Message& m) {
-        if (m.id == MsgInitDialog) {
-            Later([] {
-                QWidget* edit = DialogWidget(TestDialog)->findChildren<QLineEdit*>().value(0);
-                SendKey(edit, Qt::Key_Return);
-                PressDialogCloseBox(TestDialog);
-            });
-        }
+        if (m.id == MsgInitDialog) Later([] { PressDialogCloseBox(TestDialog); });
         if (m.id == MsgClose) {
             // The first close is ignored: the dialog must stay open until the handler closes it.
             if (++closeMessages == 1) {
                 Later([] {
                     ASSERT_TRUE(IsDialogShown(TestDialog));
-                    SendKey(DialogWidget(TestDialog), Qt::Key_Escape);
+                    PressDialogCloseBox(TestDialog);
                 });
             } else {
                 CloseDialog(TestDialog, DialogCancel);
@@ -177,6 +166,52 @@ TEST_F(DialogTest, CloseBoxAndEscapeOnlyAskTheHandlerAndEnterDoesNothing) {
     EXPECT_EQ(ShowModalDialog(TestDialog, nullptr), DialogCancel);
     EXPECT_EQ(closeMessages, 2);
     for (const Message& m : Seen) EXPECT_NE(m.id, MsgControl) << m.controlId;
+}
+
+// Return presses OK wherever the focus is, an edit box included, but on another push button,
+// which it presses instead; Escape presses Cancel. Each reaches the handler as the button's
+// click does. A dialog without those buttons ignores Return and takes Escape as its close box.
+TEST_F(DialogTest, ReturnClicksOkAndEscapeCancelAsTheMouseWould) {
+    // The buttons captioned "OK" and "Cancel" are the dialog's own for the keys.
+    EXPECT_EQ(TestDialog.defaultButton, IdOk);
+    EXPECT_EQ(TestDialog.cancelButton, IdCancel);
+    constexpr int NoMessage = 0;
+    struct Case {
+        int focus;  // the control that has the focus
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool withButtons;
+        int message, control;  // what reaches the handler
+    } cases[] = {
+        {IdEdit, Qt::Key_Return, Qt::NoModifier, true, MsgControl, IdOk},
+        {IdEdit, Qt::Key_Enter, Qt::KeypadModifier, true, MsgControl, IdOk},
+        {IdCheck, Qt::Key_Return, Qt::NoModifier, true, MsgControl, IdOk},
+        {IdRadioB, Qt::Key_Return, Qt::NoModifier, true, MsgControl, IdOk},
+        {IdCancel, Qt::Key_Return, Qt::NoModifier, true, MsgControl, IdCancel},
+        {IdEdit, Qt::Key_Escape, Qt::NoModifier, true, MsgControl, IdCancel},
+        {IdOk, Qt::Key_Escape, Qt::NoModifier, true, MsgControl, IdCancel},
+        {IdEdit, Qt::Key_Return, Qt::ShiftModifier, true, NoMessage, 0},
+        {IdEdit, Qt::Key_Return, Qt::NoModifier, false, NoMessage, 0},
+        {IdEdit, Qt::Key_Escape, Qt::NoModifier, false, MsgClose, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.focus) + " " + std::to_string(c.key) + " " +
+                                 (c.withButtons ? "with" : "without") + " buttons";
+        TestDialog.defaultButton = c.withButtons ? IdOk : 0;
+        TestDialog.cancelButton = c.withButtons ? IdCancel : 0;
+        ShowModelessDialog(TestDialog, nullptr);
+        Seen.clear();
+        PressKeyInControl(TestDialog, c.focus, c.key, c.modifiers);
+        std::vector<std::pair<int, int>> seen;  // message, control
+        for (const Message& m : Seen)
+            if (m.id == MsgControl || m.id == MsgClose) seen.push_back({m.id, m.controlId});
+        std::vector<std::pair<int, int>> expected;
+        if (c.message != NoMessage) expected.push_back({c.message, c.control});
+        EXPECT_EQ(seen, expected) << what;
+        for (const Message& m : Seen) EXPECT_EQ(m.notifyCode, 0) << what;
+        EXPECT_TRUE(IsDialogShown(TestDialog)) << what;  // the handler decides what closes it
+        CloseDialog(TestDialog, 0);
+    }
 }
 
 TEST_F(DialogTest, RadioGroupsAreExclusiveWithinTheirFirstButton) {
