@@ -1,12 +1,13 @@
-// Dialogs over Qt: dialog records built into QDialogs with absolutely placed controls, the
-// controls' clicks, edits and scroll actions as the program's messages, and Return and Escape as
-// clicks on OK and Cancel.
+// Dialogs over Qt: dialog records built into QDialogs with absolutely placed controls, a band of
+// rows that scrolls where a dialog would not fit the screen, the controls' clicks, edits and
+// scroll actions as the program's messages, and Return and Escape as clicks on OK and Cancel.
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -16,7 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -115,6 +118,12 @@ struct DialogImpl : public QDialog {
     QEventLoop* loop = nullptr;
     // Screen pixels per layout pixel across and down, fixed when the dialog is built.
     double scaleX = 1.0, scaleY = 1.0;
+    // Scaled to its font: a control added from then on is placed at once.
+    bool fitted = false;
+    // The scrolled area of the record's band of rows and the widget it scrolls, which holds the
+    // band's controls; none while the record has no band.
+    QScrollArea* band = nullptr;
+    QWidget* bandRows = nullptr;
 
    protected:
     // The close box only asks the handler; the dialog closes when the handler says so.
@@ -337,8 +346,9 @@ QWidget* NewSlider(DialogImpl* w, const ControlRecord& c) {
 QWidget* NewLabel(DialogImpl* w, const ControlRecord& c) {
     auto* label = new QLabel(QtText(c.text), w);
     label->setTextFormat(Qt::PlainText);
-    // One line, as the layouts mean it: the dialog grows until the line fits.
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Its lines as the layouts mean them: the dialog grows until they fit.
+    label->setAlignment((c.style & StaticCentered ? Qt::AlignHCenter : Qt::AlignLeft) |
+                        Qt::AlignTop);
     return label;
 }
 
@@ -364,6 +374,128 @@ QWidget* NewControlWidget(DialogImpl* w, const ControlRecord& c) {
     }
 }
 
+// ---- Placing the controls ----------------------------------------------------------------------
+
+bool HasBand(const DialogRecord& dialog) { return dialog.scrollBottom > dialog.scrollTop; }
+
+bool InBand(const DialogRecord& dialog, const ControlRecord& c) {
+    return HasBand(dialog) && c.y >= dialog.scrollTop && c.y < dialog.scrollBottom;
+}
+
+// The title bar's font, bold, as window managers draw captions.
+QFontMetrics CaptionFontMetrics() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    return QFontMetrics(font);
+}
+
+// The width a window manager's title bar needs to show the title whole: the title in the title
+// bar's font and room for the window's icon and three caption buttons with their padding. The
+// room is generous, since the window manager's own font and buttons are not known here: six
+// lines of that font and at least 120 pixels (openbox takes about 110 for them).
+int CaptionWidth(const QString& title) {
+    QFontMetrics fm = CaptionFontMetrics();
+    return fm.horizontalAdvance(title) + std::max(6 * fm.height(), 120);
+}
+
+// Room kept free of the screen's work area for the window manager's frame of a dialog that must
+// fit it: a caption and the borders, generously three lines of the title bar's font.
+int FrameRoom() { return 3 * CaptionFontMetrics().height(); }
+
+int WorkAreaHeight(const QWidget* w) {
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().height() : 0;
+}
+
+// The scrolled area of a band of rows: no frame of its own, so that its rows look as the rest
+// of the dialog, and a scroll bar only while rows are out of view.
+void MakeBandArea(DialogImpl* w) {
+    w->band = new QScrollArea(w);
+    w->band->setFrameShape(QFrame::NoFrame);
+    w->band->setFocusPolicy(Qt::NoFocus);  // Tab goes to its rows, not to the area itself
+    w->band->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    w->band->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    w->bandRows = new QWidget;
+    w->band->setWidget(w->bandRows);
+    w->band->show();
+}
+
+// Tab goes through the controls in the record's order, the band's all at the place of its
+// first one, so that it runs down the rows before it reaches the buttons below them.
+void SetTabOrder(DialogImpl* w) {
+    const DialogRecord& dialog = *w->record;
+    std::vector<QWidget*> order;
+    bool bandTaken = false;
+    auto take = [&](size_t i) {
+        if (i < w->widgets.size() && w->widgets[i] && w->widgets[i]->focusPolicy() != Qt::NoFocus)
+            order.push_back(w->widgets[i]);
+    };
+    for (size_t i = 0; i < dialog.controls.size(); ++i) {
+        if (!InBand(dialog, dialog.controls[i])) {
+            take(i);
+        } else if (!bandTaken) {
+            bandTaken = true;
+            for (size_t j = i; j < dialog.controls.size(); ++j)
+                if (InBand(dialog, dialog.controls[j])) take(j);
+        }
+    }
+    for (size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
+}
+
+// Places every control of a shown dialog at its scaled place and gives the dialog its size: as
+// wide as its layout and its caption need (the controls in the middle of any width the caption
+// adds), and, with a band of rows, cut to the screen's work area where the band scrolls.
+void PlaceControls(DialogImpl* w) {
+    const DialogRecord& dialog = *w->record;
+    bool hasBand = HasBand(dialog);
+    if (hasBand && !w->band) MakeBandArea(w);
+    int layoutWidth = std::max(dialog.width, 1);
+    QRect whole = ScaledRect(w, 0, 0, layoutWidth, std::max(dialog.height, 1));
+    QRect band;
+    int cut = 0, bar = 0;
+    if (hasBand) {
+        band =
+            ScaledRect(w, 0, dialog.scrollTop, layoutWidth, dialog.scrollBottom - dialog.scrollTop);
+        // Four lines of rows stay in view whatever the screen.
+        int kept = std::min(band.height(), 4 * w->fontMetrics().height());
+        cut =
+            std::clamp(whole.height() - (WorkAreaHeight(w) - FrameRoom()), 0, band.height() - kept);
+        // The scroll bar takes room of its own, so that it covers no row.
+        if (cut > 0) bar = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w->band);
+    }
+    int width = std::max(whole.width() + bar, CaptionWidth(w->windowTitle()));
+    int shift = (width - whole.width() - bar) / 2;
+    for (size_t i = 0; i < dialog.controls.size() && i < w->widgets.size(); ++i) {
+        const ControlRecord& c = dialog.controls[i];
+        QWidget* widget = w->widgets[i];
+        if (!widget) continue;
+        bool inBand = InBand(dialog, c);
+        QWidget* parent = inBand ? w->bandRows : static_cast<QWidget*>(w);
+        if (widget->parentWidget() != parent) {
+            widget->setParent(parent);
+            widget->show();
+        }
+        QRect r = ScaledRect(w, c.x, c.y, c.width, c.height);
+        if (inBand) {
+            r.translate(0, -band.top());
+        } else {
+            r.translate(shift, hasBand && c.y >= dialog.scrollBottom ? -cut : 0);
+        }
+        widget->setGeometry(r);
+    }
+    if (hasBand) {
+        w->bandRows->resize(band.width(), band.height());
+        w->band->setGeometry(shift, band.top(), band.width() + bar, band.height() - cut);
+        SetTabOrder(w);
+    } else if (w->band) {
+        // Its controls are back in the dialog itself.
+        delete w->band;
+        w->band = nullptr;
+        w->bandRows = nullptr;
+    }
+    w->setFixedSize(width, whole.height() - cut);
+}
+
 // Builds the widget of control index of a shown dialog and places it as its record says.
 void BuildControl(DialogImpl* w, int index) {
     const ControlRecord& c = w->record->controls[index];
@@ -373,6 +505,7 @@ void BuildControl(DialogImpl* w, int index) {
     if (int(w->widgets.size()) <= index) w->widgets.resize(index + 1, nullptr);
     w->widgets[index] = widget;
     if (w->isVisible()) widget->show();
+    if (w->fitted) PlaceControls(w);
 }
 
 // The room a control's text needs in pixels; zero where it shows no text of its own.
@@ -411,13 +544,8 @@ void FitLayoutToFont(DialogImpl* w) {
     }
     w->scaleX = sx;
     w->scaleY = sy;
-    for (size_t i = 0; i < controls.size() && i < w->widgets.size(); ++i) {
-        const ControlRecord& c = controls[i];
-        if (w->widgets[i]) w->widgets[i]->setGeometry(ScaledRect(w, c.x, c.y, c.width, c.height));
-    }
-    const DialogRecord& dialog = *w->record;
-    QRect size = ScaledRect(w, 0, 0, std::max(dialog.width, 1), std::max(dialog.height, 1));
-    w->setFixedSize(size.size());
+    w->fitted = true;
+    PlaceControls(w);
 }
 
 DialogImpl* BuildDialog(DialogRecord& dialog, WindowRecord* owner) {
@@ -468,6 +596,8 @@ void CreateDialogRecord(DialogRecord& dialog, int x, int y, int width, int heigh
     dialog.controls.clear();
     dialog.defaultButton = 0;
     dialog.cancelButton = 0;
+    dialog.scrollTop = 0;
+    dialog.scrollBottom = 0;
     dialog.result = 0;
 }
 
@@ -543,6 +673,10 @@ bool IsDialogShown(const DialogRecord& dialog) { return dialog.impl != nullptr; 
 
 QWidget* DialogWidget(const DialogRecord& dialog) { return dialog.impl; }
 
+QWidget* ControlWidgetOf(const DialogRecord& dialog, int id) {
+    return ControlWidget(dialog, ControlIndex(dialog, id));
+}
+
 void CenterDialog(DialogRecord& dialog) {
     DialogImpl* w = dialog.impl;
     if (!w) return;
@@ -575,9 +709,13 @@ void MoveDialog(DialogRecord& dialog, int x, int y) {
 void SetDialogSize(DialogRecord& dialog, int width, int height) {
     dialog.width = width;
     dialog.height = height;
-    if (dialog.impl)
-        dialog.impl->setFixedSize(
-            ScaledRect(dialog.impl, 0, 0, std::max(width, 1), std::max(height, 1)).size());
+    if (dialog.impl) PlaceControls(dialog.impl);
+}
+
+void SetDialogScrollBand(DialogRecord& dialog, int top, int bottom) {
+    dialog.scrollTop = top;
+    dialog.scrollBottom = bottom;
+    if (dialog.impl) PlaceControls(dialog.impl);
 }
 
 // ---- Controls -----------------------------------------------------------------------------------
@@ -590,8 +728,7 @@ void MoveControl(DialogRecord& dialog, int id, int x, int y, int width, int heig
     c.y = y;
     c.width = width;
     c.height = height;
-    if (QWidget* widget = ControlWidget(dialog, index))
-        widget->setGeometry(ScaledRect(dialog.impl, x, y, width, height));
+    if (dialog.impl) PlaceControls(dialog.impl);
 }
 
 Rect GetControlPlace(const DialogRecord& dialog, int id) {

@@ -58,6 +58,8 @@ void PressKeyInControl(DialogRecord& dialog, int id, int qtKey, int qtModifiers 
 void PressDialogCloseBox(DialogRecord& dialog);
 // The widget of a shown dialog (nullptr while hidden), to reach its controls.
 QWidget* DialogWidget(const DialogRecord& dialog);
+// The widget of a control of a shown dialog (nullptr while hidden or when there is none).
+QWidget* ControlWidgetOf(const DialogRecord& dialog, int id);
 
 // ---- Message boxes and requesters ---------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -212,6 +214,114 @@ TEST_F(DialogTest, ReturnClicksOkAndEscapeCancelAsTheMouseWould) {
         EXPECT_TRUE(IsDialogShown(TestDialog)) << what;  // the handler decides what closes it
         CloseDialog(TestDialog, 0);
     }
+}
+
+// A dialog of a heading, `rows` rows of an edit box and a check box in a band that scrolls, and
+// OK and Cancel below the rows.
+DialogRecord RowsDialog;
+constexpr int RowsBandTop = 25;
+int RowTop(int row) { return RowsBandTop + 5 + 22 * row; }
+void BuildRowsDialog(int rows) {
+    CreateDialogRecord(RowsDialog, 0, 0, 260, RowTop(rows) + 50, 0, nullptr, "Rows",
+                       TestDialogProc);
+    AddControl(RowsDialog, ControlStatic, "Heading", 10, 5, 100, 20, 0, 1);
+    for (int r = 0; r < rows; ++r) {
+        AddControl(RowsDialog, ControlEdit, "Row " + std::to_string(r), 10, RowTop(r), 150, 20, 0,
+                   100 + r);
+        AddControl(RowsDialog, ControlCheckBox, "", 200, RowTop(r), 25, 20, 0, 500 + r);
+    }
+    AddControl(RowsDialog, ControlButton, "OK", 80, RowTop(rows) + 10, 70, 20, 0, IdOk);
+    AddControl(RowsDialog, ControlButton, "Cancel", 160, RowTop(rows) + 10, 70, 20, 0, IdCancel);
+    SetDialogScrollBand(RowsDialog, RowsBandTop, RowTop(rows) + 5);
+}
+
+QWidget* RowsControl(const std::string& text) {
+    for (QWidget* w : DialogWidget(RowsDialog)->findChildren<QWidget*>()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->text() == Text(text)) return w;
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->text() == Text(text)) return w;
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->text() == Text(text)) return w;
+    }
+    return nullptr;
+}
+
+std::string ClassOf(const QWidget* w) { return w->metaObject()->className(); }
+
+// Where a control of the dialog is shown, in the dialog's coordinates.
+QRect InDialog(const QWidget* w) {
+    return QRect(w->mapTo(DialogWidget(RowsDialog), QPoint(0, 0)), w->size());
+}
+
+// Sixty rows would make the dialog far taller than the screen: the rows scroll between the
+// heading and the buttons in a dialog that fits the screen's work area, with room for a caption.
+TEST_F(DialogTest, RowsInABandScrollInADialogThatFitsTheScreen) {
+    BuildRowsDialog(60);
+    ShowModelessDialog(RowsDialog, nullptr);
+    CenterDialog(RowsDialog);
+    DispatchPendingMessages();  // the scrolled area lays itself out
+    QWidget* dialog = DialogWidget(RowsDialog);
+    ASSERT_NE(dialog, nullptr);
+    QRect area = dialog->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(dialog->frameGeometry())) << dialog->height();
+    EXPECT_GE(dialog->frameGeometry().top() - area.top(), 20);  // a caption's room above it
+    EXPECT_GT(dialog->height(), area.height() / 2);             // the rows take what there is
+    QWidget *heading = RowsControl("Heading"), *ok = RowsControl("OK"),
+            *cancel = RowsControl("Cancel"), *last = RowsControl("Row 59");
+    ASSERT_TRUE(heading && ok && cancel && last);
+    auto* band = dialog->findChild<QScrollArea*>();
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(band->verticalScrollBar()->isVisible());
+    // The heading above the rows and the buttons below them stay where they are seen.
+    QRect rows = InDialog(band->viewport());
+    for (QWidget* fixed : {heading, ok, cancel}) {
+        EXPECT_FALSE(band->isAncestorOf(fixed));
+        EXPECT_TRUE(dialog->rect().contains(InDialog(fixed)));
+        EXPECT_FALSE(rows.intersects(InDialog(fixed)));
+    }
+    EXPECT_LE(InDialog(heading).bottom(), rows.top());
+    EXPECT_GE(InDialog(ok).top(), rows.bottom());
+    // Scrolled to, the last row is seen whole, not under the scroll bar.
+    band->ensureWidgetVisible(last);
+    EXPECT_TRUE(rows.contains(InDialog(last)));
+    for (QWidget* w : band->widget()->findChildren<QWidget*>())
+        EXPECT_LE(w->geometry().right(), band->viewport()->width()) << ClassOf(w);
+    // Tab runs down the rows to the buttons.
+    QWidget* next = RowsControl("Row 59")->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(next)) << ClassOf(next);
+    next = next->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+    EXPECT_EQ(next, ok);
+
+    // Without its band the dialog shows every row at its own place again.
+    SetDialogScrollBand(RowsDialog, 0, 0);
+    EXPECT_EQ(dialog->findChild<QScrollArea*>(), nullptr);
+    EXPECT_EQ(last->parentWidget(), dialog);
+    EXPECT_GT(dialog->height(), area.height());
+    CloseDialog(RowsDialog, 0);
+}
+
+// A band whose rows fit shows them all at their places, without a scroll bar.
+TEST_F(DialogTest, RowsInABandThatFitsNeedNoScrollBar) {
+    BuildRowsDialog(5);
+    ShowModelessDialog(RowsDialog, nullptr);
+    DispatchPendingMessages();
+    QWidget* dialog = DialogWidget(RowsDialog);
+    ASSERT_NE(dialog, nullptr);
+    auto* band = dialog->findChild<QScrollArea*>();
+    ASSERT_NE(band, nullptr);
+    EXPECT_FALSE(band->verticalScrollBar()->isVisible());
+    QWidget *ok = RowsControl("OK"), *last = RowsControl("Row 4");
+    ASSERT_TRUE(ok && last);
+    double sy = dialog->height() / double(RowsDialog.height);
+    EXPECT_NEAR(InDialog(last).top(), RowTop(4) * sy, 1);
+    EXPECT_NEAR(InDialog(ok).top(), (RowTop(5) + 10) * sy, 1);
+    // A row added while shown goes into the band, before OK in the tab order.
+    AddControl(RowsDialog, ControlEdit, "Late row", 10, RowTop(5) - 10, 150, 20, 0, 999);
+    QWidget* late = RowsControl("Late row");
+    ASSERT_NE(late, nullptr);
+    EXPECT_TRUE(band->isAncestorOf(late));
+    EXPECT_TRUE(late->isVisible());
+    CloseDialog(RowsDialog, 0);
 }
 
 TEST_F(DialogTest, RadioGroupsAreExclusiveWithinTheirFirstButton) {
