@@ -292,11 +292,13 @@ QWidget* NewEditBox(DialogImpl* w, const ControlRecord& c) {
     return edit;
 }
 
-// A push button or a colour swatch; neither is pressed by Enter unless it has the focus.
+// A push button or a colour swatch. The dialog's default button is drawn as such, since Return
+// presses it; no other becomes the default when it takes the focus (the dialog's own key
+// handling presses a focused push button).
 QWidget* NewPushButton(DialogImpl* w, const ControlRecord& c) {
     auto* button = new QPushButton(QtText(c.text), w);
     button->setAutoDefault(false);
-    button->setDefault(false);
+    button->setDefault(w->record && c.kind == ControlButton && c.id == w->record->defaultButton);
     int id = c.id;
     QObject::connect(button, &QPushButton::clicked, w, [w, id] { w->Notify(id, 0); });
     return button;

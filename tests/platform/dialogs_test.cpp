@@ -174,9 +174,17 @@ TEST_F(DialogTest, CloseBoxOnlyAsksTheHandler) {
 // which it presses instead; Escape presses Cancel. Each reaches the handler as the button's
 // click does. A dialog without those buttons ignores Return and takes Escape as its close box.
 TEST_F(DialogTest, ReturnClicksOkAndEscapeCancelAsTheMouseWould) {
-    // The buttons captioned "OK" and "Cancel" are the dialog's own for the keys.
+    // The buttons captioned "OK" and "Cancel" are the dialog's own for the keys, and OK is
+    // drawn as the default button.
     EXPECT_EQ(TestDialog.defaultButton, IdOk);
     EXPECT_EQ(TestDialog.cancelButton, IdCancel);
+    ShowModelessDialog(TestDialog, nullptr);
+    for (int id : {IdOk, IdCancel, IdSwatch}) {
+        auto* button = qobject_cast<QPushButton*>(ControlWidgetOf(TestDialog, id));
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_EQ(button->isDefault(), id == IdOk) << id;
+    }
+    CloseDialog(TestDialog, 0);
     constexpr int NoMessage = 0;
     struct Case {
         int focus;  // the control that has the focus
