@@ -1,7 +1,8 @@
 // The "Pattern Design" window: one row per block (its group number, Always Present, Fixed
 // Height), then, after the first OK, one row per group and the Entire Model row; the second OK
 // stores the pattern and shows a new design made from it. The window grows with its rows so that
-// none of them lies under OK and Cancel or below its edge.
+// none of them lies under OK and Cancel; where it would not fit the screen, the rows scroll
+// between the column headings and the buttons.
 #include <algorithm>
 
 #include "files/files.h"
@@ -20,6 +21,7 @@ constexpr int WindowWidth = 350;
 constexpr int WindowHeight = 475;     // while the rows leave room
 constexpr int LowestButtonTop = 400;  // where OK and Cancel stand while the rows leave room
 constexpr int BelowButtons = 35;      // margin under the buttons of a window grown with its rows
+constexpr int HeadingsBottom = 40;    // the rows, which may scroll, begin below the headings
 constexpr uint32_t White = 0xFFFFFF;
 constexpr uint32_t Black = 0x000000;
 
@@ -37,10 +39,23 @@ int RowTop(int k) { return 22 * k + 20; }
 
 // Adds a control shown black on white, as every control of the window but its push buttons.
 void AddPlain(ControlKind kind, const std::string& text, int x, int y, int width, int height,
-              int id) {
-    AddControl(PatternDesignDialog, kind, text, x, y, width, height, 0, id);
+              int id, int style = 0) {
+    AddControl(PatternDesignDialog, kind, text, x, y, width, height, style, id);
     SetControlColor(PatternDesignDialog, id, White, Black);
 }
+
+// The heading of each column, centred over what it names: the group edits (77, 30 wide), and
+// the Always Present (152) and Fixed Height (212) boxes, whose squares stand at the left of
+// their controls, their middles about 6 pixels in. Spaces between the words of one line could
+// not keep them over their columns in every font.
+struct ColumnHeading {
+    const char* text;
+    int middle;
+    int id;  // above the base id
+};
+constexpr ColumnHeading ColumnHeadings[] = {
+    {"Assign\nGroup", 92, 196}, {"Always\nPresent", 158, 197}, {"Fixed\nHeight", 218, 195}};
+constexpr int HeadingWidth = 60;
 
 void AddCheckBox(int x, int y, int id, bool checked) {
     AddPlain(ControlCheckBox, "", x, y, 25, 20, id);
@@ -53,6 +68,7 @@ void PlaceButtons(int lastRow) {
     int top = std::max(LowestButtonTop, RowTop(lastRow) + 20 + 10);
     MoveControl(PatternDesignDialog, OkId(), 165, top, 70, 20);
     MoveControl(PatternDesignDialog, CancelId(), 242, top, 70, 20);
+    SetDialogScrollBand(PatternDesignDialog, HeadingsBottom, top);
     SetDialogSize(PatternDesignDialog, WindowWidth,
                   std::max(WindowHeight, top + 20 + BelowButtons));
 }
@@ -99,8 +115,9 @@ void CreatePatternDesignDialog() {
                        "Pattern Design", PatternDesignDialogProc);
     PatternDialogRows = rows;
     PatternDialogGroups = 0;
-    AddPlain(ControlStatic, "Assign     Always      Fixed", 67, 5, 220, 40, Base() + 196);
-    AddPlain(ControlStatic, "Group      Present     Height", 67, 20, 220, 20, Base() + 197);
+    for (const ColumnHeading& h : ColumnHeadings)
+        AddPlain(ControlStatic, h.text, h.middle - HeadingWidth / 2, 5, HeadingWidth,
+                 HeadingsBottom - 5, Base() + h.id, StaticCentered);
     for (int i = 1; i <= rows; ++i) {
         const PatternBlockSetting& s = PatternBlockSettings[i - 1];
         int y = RowTop(i);

@@ -254,11 +254,14 @@ enum ControlKind : int {
     ControlColorSwatch  // flat push button whose background shows a colour
 };
 
+// Control style of a static text: each of its lines is centred in its rectangle.
+constexpr int StaticCentered = 0x1;
+
 struct ControlRecord {
     ControlKind kind;
     std::string text;
     int x, y, width, height;
-    int style;
+    int style;  // 0, or StaticCentered for a static text
     int id;
     // Current state, kept while the dialog is hidden and used when it is built again.
     bool checked = false;
@@ -276,6 +279,18 @@ struct DialogRecord {
     WindowRecord* parent = nullptr;
     MessageHandler handler = nullptr;
     std::vector<ControlRecord> controls;
+    // The push buttons the keyboard presses, by id (0 for none). Return clicks the default
+    // button, wherever the focus is but on another push button, which it clicks instead; Escape
+    // clicks the Cancel button, or asks as the close box does in a dialog without one. Each
+    // reaches the handler as a click with the mouse would. AddControl takes the first push
+    // buttons captioned "OK" and "Cancel"; a dialog may name others.
+    int defaultButton = 0, cancelButton = 0;
+    // A band of rows that scrolls: the layout's rows from scrollTop down to scrollBottom (none
+    // while scrollBottom <= scrollTop). The controls whose top edge lies in the band are shown in
+    // a scrolled area there. When the whole dialog, with room for the window's frame, would be
+    // taller than the screen's work area, the area shows only what fits, with a scroll bar, and
+    // whatever lies below the band (the buttons) moves up by as much.
+    int scrollTop = 0, scrollBottom = 0;
     DialogImpl* impl = nullptr;  // the shown dialog; none while hidden
     int result = 0;
 };
@@ -317,7 +332,9 @@ struct DialogLayout {
 void CreateDialogFromLayout(DialogRecord& dialog, const DialogLayout& layout);
 // Shows a dialog and runs its own message loop until CloseDialog; returns the close result.
 // A shown dialog is laid out in the application's font: its coordinates, which are pixels of a
-// small dialog font, grow with that font and further until every control's text fits.
+// small dialog font, grow with that font and further until every control's text fits. A dialog
+// is also as wide as its caption needs to be shown whole in the title bar (its controls then
+// stand in the middle), and fits the screen's work area where it has a band of rows to scroll.
 int ShowModalDialog(DialogRecord& dialog, WindowRecord* owner);
 // Shows a dialog that works beside the main window; returns at once.
 void ShowModelessDialog(DialogRecord& dialog, WindowRecord* owner);
@@ -329,6 +346,9 @@ Rect GetDialogRect(const DialogRecord& dialog);  // screen coordinates
 void MoveDialog(DialogRecord& dialog, int x, int y);
 // Gives a dialog, shown or not, a new client size (in the layout's pixels, as the record has it).
 void SetDialogSize(DialogRecord& dialog, int width, int height);
+// Gives a dialog, shown or not, its band of rows that scrolls (the layout's client coordinates;
+// see DialogRecord); a bottom at or above the top removes it.
+void SetDialogScrollBand(DialogRecord& dialog, int top, int bottom);
 // Moves and sizes a control of a dialog, shown or not (the layout's client coordinates).
 void MoveControl(DialogRecord& dialog, int id, int x, int y, int width, int height);
 // A control's place in its dialog (the layout's client coordinates); all zero when there is no

@@ -1,11 +1,13 @@
-// Dialogs over Qt: dialog records built into QDialogs with absolutely placed controls, and the
-// controls' clicks, edits and scroll actions as the program's messages.
+// Dialogs over Qt: dialog records built into QDialogs with absolutely placed controls, a band of
+// rows that scrolls where a dialog would not fit the screen, the controls' clicks, edits and
+// scroll actions as the program's messages, and Return and Escape as clicks on OK and Cancel.
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -15,7 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -93,6 +97,20 @@ struct DialogImpl : public QDialog {
         m.id = messageId;
         CallHandler(record->handler, m);
     }
+    // Clicks a push button of the dialog as the mouse would; false when there is no such button.
+    bool ClickButton(int id) {
+        if (!record || id == 0) return false;
+        int index = ControlIndex(*record, id);
+        if (index < 0 || index >= int(widgets.size())) return false;
+        auto* button = qobject_cast<QPushButton*>(widgets[index]);
+        if (!button) return false;
+        button->click();
+        return true;
+    }
+    // Escape: Cancel, or the close box where the dialog has no Cancel button.
+    void PressCancel() {
+        if (record && !ClickButton(record->cancelButton)) NotifySimple(MsgClose);
+    }
 
     DialogRecord* record;
     std::vector<QWidget*> widgets;
@@ -100,6 +118,12 @@ struct DialogImpl : public QDialog {
     QEventLoop* loop = nullptr;
     // Screen pixels per layout pixel across and down, fixed when the dialog is built.
     double scaleX = 1.0, scaleY = 1.0;
+    // Scaled to its font: a control added from then on is placed at once.
+    bool fitted = false;
+    // The scrolled area of the record's band of rows and the widget it scrolls, which holds the
+    // band's controls; none while the record has no band.
+    QScrollArea* band = nullptr;
+    QWidget* bandRows = nullptr;
 
    protected:
     // The close box only asks the handler; the dialog closes when the handler says so.
@@ -107,14 +131,25 @@ struct DialogImpl : public QDialog {
         e->ignore();
         NotifySimple(MsgClose);
     }
-    // Escape, through QDialog's own key handling, counts as the close box.
-    void reject() override { NotifySimple(MsgClose); }
+    // What QDialog's own key handling calls for Escape.
+    void reject() override { PressCancel(); }
     void accept() override {}
     void done(int) override {}
+    // Return presses the push button that has the focus, or else the default button (OK), also
+    // from an edit box; Escape presses Cancel. Either reaches the handler as that button's click.
     void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            // No button is the default one: Enter presses only a push button that has the focus.
-            if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
+        bool plain =
+            !e->modifiers() || (e->modifiers() == Qt::KeypadModifier && e->key() == Qt::Key_Enter);
+        if (plain && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+            if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+                button->click();
+            } else if (record) {
+                ClickButton(record->defaultButton);
+            }
+            return;
+        }
+        if (plain && e->key() == Qt::Key_Escape) {
+            PressCancel();
             return;
         }
         QDialog::keyPressEvent(e);
@@ -257,11 +292,13 @@ QWidget* NewEditBox(DialogImpl* w, const ControlRecord& c) {
     return edit;
 }
 
-// A push button or a colour swatch; neither is pressed by Enter unless it has the focus.
+// A push button or a colour swatch. The dialog's default button is drawn as such, since Return
+// presses it; no other becomes the default when it takes the focus (the dialog's own key
+// handling presses a focused push button).
 QWidget* NewPushButton(DialogImpl* w, const ControlRecord& c) {
     auto* button = new QPushButton(QtText(c.text), w);
     button->setAutoDefault(false);
-    button->setDefault(false);
+    button->setDefault(w->record && c.kind == ControlButton && c.id == w->record->defaultButton);
     int id = c.id;
     QObject::connect(button, &QPushButton::clicked, w, [w, id] { w->Notify(id, 0); });
     return button;
@@ -311,8 +348,9 @@ QWidget* NewSlider(DialogImpl* w, const ControlRecord& c) {
 QWidget* NewLabel(DialogImpl* w, const ControlRecord& c) {
     auto* label = new QLabel(QtText(c.text), w);
     label->setTextFormat(Qt::PlainText);
-    // One line, as the layouts mean it: the dialog grows until the line fits.
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Its lines as the layouts mean them: the dialog grows until they fit.
+    label->setAlignment((c.style & StaticCentered ? Qt::AlignHCenter : Qt::AlignLeft) |
+                        Qt::AlignTop);
     return label;
 }
 
@@ -338,6 +376,128 @@ QWidget* NewControlWidget(DialogImpl* w, const ControlRecord& c) {
     }
 }
 
+// ---- Placing the controls ----------------------------------------------------------------------
+
+bool HasBand(const DialogRecord& dialog) { return dialog.scrollBottom > dialog.scrollTop; }
+
+bool InBand(const DialogRecord& dialog, const ControlRecord& c) {
+    return HasBand(dialog) && c.y >= dialog.scrollTop && c.y < dialog.scrollBottom;
+}
+
+// The title bar's font, bold, as window managers draw captions.
+QFontMetrics CaptionFontMetrics() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    return QFontMetrics(font);
+}
+
+// The width a window manager's title bar needs to show the title whole: the title in the title
+// bar's font and room for the window's icon and three caption buttons with their padding. The
+// room is generous, since the window manager's own font and buttons are not known here: six
+// lines of that font and at least 120 pixels (openbox takes about 110 for them).
+int CaptionWidth(const QString& title) {
+    QFontMetrics fm = CaptionFontMetrics();
+    return fm.horizontalAdvance(title) + std::max(6 * fm.height(), 120);
+}
+
+// Room kept free of the screen's work area for the window manager's frame of a dialog that must
+// fit it: a caption and the borders, generously three lines of the title bar's font.
+int FrameRoom() { return 3 * CaptionFontMetrics().height(); }
+
+int WorkAreaHeight(const QWidget* w) {
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().height() : 0;
+}
+
+// The scrolled area of a band of rows: no frame of its own, so that its rows look as the rest
+// of the dialog, and a scroll bar only while rows are out of view.
+void MakeBandArea(DialogImpl* w) {
+    w->band = new QScrollArea(w);
+    w->band->setFrameShape(QFrame::NoFrame);
+    w->band->setFocusPolicy(Qt::NoFocus);  // Tab goes to its rows, not to the area itself
+    w->band->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    w->band->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    w->bandRows = new QWidget;
+    w->band->setWidget(w->bandRows);
+    w->band->show();
+}
+
+// Tab goes through the controls in the record's order, the band's all at the place of its
+// first one, so that it runs down the rows before it reaches the buttons below them.
+void SetTabOrder(DialogImpl* w) {
+    const DialogRecord& dialog = *w->record;
+    std::vector<QWidget*> order;
+    bool bandTaken = false;
+    auto take = [&](size_t i) {
+        if (i < w->widgets.size() && w->widgets[i] && w->widgets[i]->focusPolicy() != Qt::NoFocus)
+            order.push_back(w->widgets[i]);
+    };
+    for (size_t i = 0; i < dialog.controls.size(); ++i) {
+        if (!InBand(dialog, dialog.controls[i])) {
+            take(i);
+        } else if (!bandTaken) {
+            bandTaken = true;
+            for (size_t j = i; j < dialog.controls.size(); ++j)
+                if (InBand(dialog, dialog.controls[j])) take(j);
+        }
+    }
+    for (size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
+}
+
+// Places every control of a shown dialog at its scaled place and gives the dialog its size: as
+// wide as its layout and its caption need (the controls in the middle of any width the caption
+// adds), and, with a band of rows, cut to the screen's work area where the band scrolls.
+void PlaceControls(DialogImpl* w) {
+    const DialogRecord& dialog = *w->record;
+    bool hasBand = HasBand(dialog);
+    if (hasBand && !w->band) MakeBandArea(w);
+    int layoutWidth = std::max(dialog.width, 1);
+    QRect whole = ScaledRect(w, 0, 0, layoutWidth, std::max(dialog.height, 1));
+    QRect band;
+    int cut = 0, bar = 0;
+    if (hasBand) {
+        band =
+            ScaledRect(w, 0, dialog.scrollTop, layoutWidth, dialog.scrollBottom - dialog.scrollTop);
+        // Four lines of rows stay in view whatever the screen.
+        int kept = std::min(band.height(), 4 * w->fontMetrics().height());
+        cut =
+            std::clamp(whole.height() - (WorkAreaHeight(w) - FrameRoom()), 0, band.height() - kept);
+        // The scroll bar takes room of its own, so that it covers no row.
+        if (cut > 0) bar = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w->band);
+    }
+    int width = std::max(whole.width() + bar, CaptionWidth(w->windowTitle()));
+    int shift = (width - whole.width() - bar) / 2;
+    for (size_t i = 0; i < dialog.controls.size() && i < w->widgets.size(); ++i) {
+        const ControlRecord& c = dialog.controls[i];
+        QWidget* widget = w->widgets[i];
+        if (!widget) continue;
+        bool inBand = InBand(dialog, c);
+        QWidget* parent = inBand ? w->bandRows : static_cast<QWidget*>(w);
+        if (widget->parentWidget() != parent) {
+            widget->setParent(parent);
+            widget->show();
+        }
+        QRect r = ScaledRect(w, c.x, c.y, c.width, c.height);
+        if (inBand) {
+            r.translate(0, -band.top());
+        } else {
+            r.translate(shift, hasBand && c.y >= dialog.scrollBottom ? -cut : 0);
+        }
+        widget->setGeometry(r);
+    }
+    if (hasBand) {
+        w->bandRows->resize(band.width(), band.height());
+        w->band->setGeometry(shift, band.top(), band.width() + bar, band.height() - cut);
+        SetTabOrder(w);
+    } else if (w->band) {
+        // Its controls are back in the dialog itself.
+        delete w->band;
+        w->band = nullptr;
+        w->bandRows = nullptr;
+    }
+    w->setFixedSize(width, whole.height() - cut);
+}
+
 // Builds the widget of control index of a shown dialog and places it as its record says.
 void BuildControl(DialogImpl* w, int index) {
     const ControlRecord& c = w->record->controls[index];
@@ -347,6 +507,7 @@ void BuildControl(DialogImpl* w, int index) {
     if (int(w->widgets.size()) <= index) w->widgets.resize(index + 1, nullptr);
     w->widgets[index] = widget;
     if (w->isVisible()) widget->show();
+    if (w->fitted) PlaceControls(w);
 }
 
 // The room a control's text needs in pixels; zero where it shows no text of its own.
@@ -385,13 +546,8 @@ void FitLayoutToFont(DialogImpl* w) {
     }
     w->scaleX = sx;
     w->scaleY = sy;
-    for (size_t i = 0; i < controls.size() && i < w->widgets.size(); ++i) {
-        const ControlRecord& c = controls[i];
-        if (w->widgets[i]) w->widgets[i]->setGeometry(ScaledRect(w, c.x, c.y, c.width, c.height));
-    }
-    const DialogRecord& dialog = *w->record;
-    QRect size = ScaledRect(w, 0, 0, std::max(dialog.width, 1), std::max(dialog.height, 1));
-    w->setFixedSize(size.size());
+    w->fitted = true;
+    PlaceControls(w);
 }
 
 DialogImpl* BuildDialog(DialogRecord& dialog, WindowRecord* owner) {
@@ -440,6 +596,10 @@ void CreateDialogRecord(DialogRecord& dialog, int x, int y, int width, int heigh
     dialog.parent = parent;
     dialog.handler = handler;
     dialog.controls.clear();
+    dialog.defaultButton = 0;
+    dialog.cancelButton = 0;
+    dialog.scrollTop = 0;
+    dialog.scrollBottom = 0;
     dialog.result = 0;
 }
 
@@ -460,6 +620,10 @@ void AddControl(DialogRecord& dialog, ControlKind kind, const std::string& text,
                 int width, int height, int style, int id) {
     ControlRecord c{kind, text, x, y, width, height, style, id};
     dialog.controls.push_back(c);
+    if (kind == ControlButton && text == "OK" && dialog.defaultButton == 0)
+        dialog.defaultButton = id;
+    if (kind == ControlButton && text == "Cancel" && dialog.cancelButton == 0)
+        dialog.cancelButton = id;
     if (dialog.impl) BuildControl(dialog.impl, int(dialog.controls.size()) - 1);
 }
 
@@ -511,6 +675,10 @@ bool IsDialogShown(const DialogRecord& dialog) { return dialog.impl != nullptr; 
 
 QWidget* DialogWidget(const DialogRecord& dialog) { return dialog.impl; }
 
+QWidget* ControlWidgetOf(const DialogRecord& dialog, int id) {
+    return ControlWidget(dialog, ControlIndex(dialog, id));
+}
+
 void CenterDialog(DialogRecord& dialog) {
     DialogImpl* w = dialog.impl;
     if (!w) return;
@@ -543,9 +711,13 @@ void MoveDialog(DialogRecord& dialog, int x, int y) {
 void SetDialogSize(DialogRecord& dialog, int width, int height) {
     dialog.width = width;
     dialog.height = height;
-    if (dialog.impl)
-        dialog.impl->setFixedSize(
-            ScaledRect(dialog.impl, 0, 0, std::max(width, 1), std::max(height, 1)).size());
+    if (dialog.impl) PlaceControls(dialog.impl);
+}
+
+void SetDialogScrollBand(DialogRecord& dialog, int top, int bottom) {
+    dialog.scrollTop = top;
+    dialog.scrollBottom = bottom;
+    if (dialog.impl) PlaceControls(dialog.impl);
 }
 
 // ---- Controls -----------------------------------------------------------------------------------
@@ -558,8 +730,7 @@ void MoveControl(DialogRecord& dialog, int id, int x, int y, int width, int heig
     c.y = y;
     c.width = width;
     c.height = height;
-    if (QWidget* widget = ControlWidget(dialog, index))
-        widget->setGeometry(ScaledRect(dialog.impl, x, y, width, height));
+    if (dialog.impl) PlaceControls(dialog.impl);
 }
 
 Rect GetControlPlace(const DialogRecord& dialog, int id) {
@@ -691,6 +862,18 @@ void TypeIntoControl(DialogRecord& dialog, int id, const std::string& text) {
     }
     edit->setText(typed);
     emit edit->textEdited(typed);
+}
+
+void PressKeyInControl(DialogRecord& dialog, int id, int qtKey, int qtModifiers) {
+    QPointer<QWidget> widget = ControlWidget(dialog, ControlIndex(dialog, id));
+    if (!widget) return;
+    widget->setFocus(Qt::OtherFocusReason);
+    auto modifiers = Qt::KeyboardModifiers(qtModifiers);
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);
+    QApplication::sendEvent(widget, &press);
+    if (!widget) return;
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers);
+    QApplication::sendEvent(widget, &release);
 }
 
 void PressDialogCloseBox(DialogRecord& dialog) {

@@ -58,10 +58,16 @@ void ClickToolBarButton(ToolBarRecord& toolBar, int index);
 void ClickControl(DialogRecord& dialog, int id);
 // Types text into an edit box of a shown dialog.
 void TypeIntoControl(DialogRecord& dialog, int id, const std::string& text);
+// Gives a control of a shown dialog the focus and presses and releases a key there (a Qt key
+// code with Qt keyboard modifiers), as a user would: a key the control does not take goes on to
+// its dialog.
+void PressKeyInControl(DialogRecord& dialog, int id, int qtKey, int qtModifiers = 0);
 // Presses the dialog's close box.
 void PressDialogCloseBox(DialogRecord& dialog);
 // The widget of a shown dialog (nullptr while hidden), to reach its controls.
 QWidget* DialogWidget(const DialogRecord& dialog);
+// The widget of a control of a shown dialog (nullptr while hidden or when there is none).
+QWidget* ControlWidgetOf(const DialogRecord& dialog, int id);
 
 // ---- Message boxes and requesters ---------------------------------------------------------------
 

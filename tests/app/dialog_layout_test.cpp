@@ -1,9 +1,10 @@
 // Every dialog CreateDialogs builds, and Print Design, shown at the default font and at 1.25
 // and 1.5 times its size: no control's text is cut, no two controls overlap, every control lies
-// inside its dialog.
+// inside its dialog; and each is wide enough for its title bar to show its title whole.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -115,6 +116,23 @@ TEST_F(DialogLayoutTest, EveryTextIsWholeAndNoControlsOverlapAtThreeFontSizes) {
             }
             CloseDialog(*dialog, DialogCancel);
         }
+    }
+}
+
+// The window manager draws the title in its caption font, bold, beside the window's icon and
+// three buttons, for which openbox takes about 110 pixels; with less room it cuts the title
+// ("Bead/Cov... ove Size"). The desktop's title font stands for the window manager's.
+TEST_F(DialogLayoutTest, EveryDialogIsAsWideAsItsTitleNeeds) {
+    QFont captionFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    captionFont.setBold(true);
+    QFontMetrics fm(captionFont);
+    for (DialogRecord* dialog : AllDialogs()) {
+        ShowModelessDialog(*dialog, nullptr);
+        QWidget* shown = DialogWidget(*dialog);
+        ASSERT_NE(shown, nullptr) << dialog->title;
+        int needed = fm.horizontalAdvance(QString::fromStdString(dialog->title)) + 110;
+        EXPECT_GE(shown->frameGeometry().width(), needed) << dialog->title;
+        CloseDialog(*dialog, DialogCancel);
     }
 }
 

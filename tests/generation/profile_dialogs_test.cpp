@@ -1,6 +1,6 @@
 // The modeless Profile Smoothness and Number of Blocks dialogs worked through their real
 // sliders, digits-only boxes, radio buttons and buttons: the preview at once, the range of the
-// number, OK with its scopes, and what Cancel and the close box keep.
+// number, OK with its scopes, and what Cancel, Escape and the close box keep.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -146,6 +146,22 @@ TEST_F(ProfileDialogTest, SmoothnessCancelRestoresWhatThePreviewChanged) {
     EXPECT_EQ(Segments(4), 16);
 }
 
+// Escape means Cancel: every block the preview changed gets its segments back.
+TEST_F(ProfileDialogTest, SmoothnessEscapeRestoresWhatThePreviewChanged) {
+    QScrollBar* slider = Open(ProfileSmoothnessDialog);
+    ASSERT_NE(slider, nullptr);
+    slider->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    SelectedBlock = 4;
+    TypeIntoControl(ProfileSmoothnessDialog, SmoothnessBox, "3");
+    ASSERT_EQ(Segments(2), 20);
+    ASSERT_EQ(Segments(4), 3);
+    PressKeyInControl(ProfileSmoothnessDialog, SmoothnessBox, Qt::Key_Escape);
+    EXPECT_FALSE(IsDialogShown(ProfileSmoothnessDialog));
+    EXPECT_EQ(ProfileSmoothnessDialog.result, DialogCancel);
+    EXPECT_EQ(Segments(2), 16);
+    EXPECT_EQ(Segments(4), 16);
+}
+
 TEST_F(ProfileDialogTest, SmoothnessCloseBoxKeepsThePreviewWithoutApplyingIt) {
     QScrollBar* slider = Open(ProfileSmoothnessDialog);
     ASSERT_NE(slider, nullptr);
@@ -280,3 +296,17 @@ TEST_F(ProfileDialogTest, BlockCountCancelRestoresTheCountAndReopeningStartsAtMa
 }
 
 }  // namespace
+
+// Escape means Cancel: the count of the opening comes back, and no design is made.
+TEST_F(ProfileDialogTest, BlockCountEscapeRestoresTheCount) {
+    RandomBlockCount = 7;
+    QScrollBar* slider = Open(BlockCountDialog);
+    ASSERT_NE(slider, nullptr);
+    slider->triggerAction(QAbstractSlider::SliderPageStepSub);
+    ASSERT_EQ(RandomBlockCount, 3);
+    PressKeyInControl(BlockCountDialog, BlockCountBox, Qt::Key_Escape);
+    EXPECT_FALSE(IsDialogShown(BlockCountDialog));
+    EXPECT_EQ(BlockCountDialog.result, DialogCancel);
+    EXPECT_EQ(RandomBlockCount, 7);
+    EXPECT_EQ(BlockCount, 5);
+}

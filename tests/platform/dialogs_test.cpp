@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -147,27 +149,16 @@ TEST_F(DialogTest, EditChangesNotifyWithTheChangeCodeAndClicksWithZero) {
     EXPECT_EQ(controls, expected);
 }
 
-void SendKey(QWidget* to, Qt::Key key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(to, &press);
-}
-
-TEST_F(DialogTest, CloseBoxAndEscapeOnlyAskTheHandlerAndEnterDoesNothing) {
+TEST_F(DialogTest, CloseBoxOnlyAsksTheHandler) {
     int closeMessages = 0;
     OnMessage = [&](const Message& m) {
-        if (m.id == MsgInitDialog) {
-            Later([] {
-                QWidget* edit = DialogWidget(TestDialog)->findChildren<QLineEdit*>().value(0);
-                SendKey(edit, Qt::Key_Return);
-                PressDialogCloseBox(TestDialog);
-            });
-        }
+        if (m.id == MsgInitDialog) Later([] { PressDialogCloseBox(TestDialog); });
         if (m.id == MsgClose) {
             // The first close is ignored: the dialog must stay open until the handler closes it.
             if (++closeMessages == 1) {
                 Later([] {
                     ASSERT_TRUE(IsDialogShown(TestDialog));
-                    SendKey(DialogWidget(TestDialog), Qt::Key_Escape);
+                    PressDialogCloseBox(TestDialog);
                 });
             } else {
                 CloseDialog(TestDialog, DialogCancel);
@@ -177,6 +168,168 @@ TEST_F(DialogTest, CloseBoxAndEscapeOnlyAskTheHandlerAndEnterDoesNothing) {
     EXPECT_EQ(ShowModalDialog(TestDialog, nullptr), DialogCancel);
     EXPECT_EQ(closeMessages, 2);
     for (const Message& m : Seen) EXPECT_NE(m.id, MsgControl) << m.controlId;
+}
+
+// Return presses OK wherever the focus is, an edit box included, but on another push button,
+// which it presses instead; Escape presses Cancel. Each reaches the handler as the button's
+// click does. A dialog without those buttons ignores Return and takes Escape as its close box.
+TEST_F(DialogTest, ReturnClicksOkAndEscapeCancelAsTheMouseWould) {
+    // The buttons captioned "OK" and "Cancel" are the dialog's own for the keys, and OK is
+    // drawn as the default button.
+    EXPECT_EQ(TestDialog.defaultButton, IdOk);
+    EXPECT_EQ(TestDialog.cancelButton, IdCancel);
+    ShowModelessDialog(TestDialog, nullptr);
+    for (int id : {IdOk, IdCancel, IdSwatch}) {
+        auto* button = qobject_cast<QPushButton*>(ControlWidgetOf(TestDialog, id));
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_EQ(button->isDefault(), id == IdOk) << id;
+    }
+    CloseDialog(TestDialog, 0);
+    constexpr int NoMessage = 0;
+    struct Case {
+        int focus;  // the control that has the focus
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool withButtons;
+        int message, control;  // what reaches the handler
+    } cases[] = {
+        {IdEdit, Qt::Key_Return, Qt::NoModifier, true, MsgControl, IdOk},
+        {IdEdit, Qt::Key_Enter, Qt::KeypadModifier, true, MsgControl, IdOk},
+        {IdCheck, Qt::Key_Return, Qt::NoModifier, true, MsgControl, IdOk},
+        {IdRadioB, Qt::Key_Return, Qt::NoModifier, true, MsgControl, IdOk},
+        {IdCancel, Qt::Key_Return, Qt::NoModifier, true, MsgControl, IdCancel},
+        {IdEdit, Qt::Key_Escape, Qt::NoModifier, true, MsgControl, IdCancel},
+        {IdOk, Qt::Key_Escape, Qt::NoModifier, true, MsgControl, IdCancel},
+        {IdEdit, Qt::Key_Return, Qt::ShiftModifier, true, NoMessage, 0},
+        {IdEdit, Qt::Key_Return, Qt::NoModifier, false, NoMessage, 0},
+        {IdEdit, Qt::Key_Escape, Qt::NoModifier, false, MsgClose, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.focus) + " " + std::to_string(c.key) + " " +
+                                 (c.withButtons ? "with" : "without") + " buttons";
+        TestDialog.defaultButton = c.withButtons ? IdOk : 0;
+        TestDialog.cancelButton = c.withButtons ? IdCancel : 0;
+        ShowModelessDialog(TestDialog, nullptr);
+        Seen.clear();
+        PressKeyInControl(TestDialog, c.focus, c.key, c.modifiers);
+        std::vector<std::pair<int, int>> seen;  // message, control
+        for (const Message& m : Seen)
+            if (m.id == MsgControl || m.id == MsgClose) seen.push_back({m.id, m.controlId});
+        std::vector<std::pair<int, int>> expected;
+        if (c.message != NoMessage) expected.push_back({c.message, c.control});
+        EXPECT_EQ(seen, expected) << what;
+        for (const Message& m : Seen) EXPECT_EQ(m.notifyCode, 0) << what;
+        EXPECT_TRUE(IsDialogShown(TestDialog)) << what;  // the handler decides what closes it
+        CloseDialog(TestDialog, 0);
+    }
+}
+
+// A dialog of a heading, `rows` rows of an edit box and a check box in a band that scrolls, and
+// OK and Cancel below the rows.
+DialogRecord RowsDialog;
+constexpr int RowsBandTop = 25;
+int RowTop(int row) { return RowsBandTop + 5 + 22 * row; }
+void BuildRowsDialog(int rows) {
+    CreateDialogRecord(RowsDialog, 0, 0, 260, RowTop(rows) + 50, 0, nullptr, "Rows",
+                       TestDialogProc);
+    AddControl(RowsDialog, ControlStatic, "Heading", 10, 5, 100, 20, 0, 1);
+    for (int r = 0; r < rows; ++r) {
+        AddControl(RowsDialog, ControlEdit, "Row " + std::to_string(r), 10, RowTop(r), 150, 20, 0,
+                   100 + r);
+        AddControl(RowsDialog, ControlCheckBox, "", 200, RowTop(r), 25, 20, 0, 500 + r);
+    }
+    AddControl(RowsDialog, ControlButton, "OK", 80, RowTop(rows) + 10, 70, 20, 0, IdOk);
+    AddControl(RowsDialog, ControlButton, "Cancel", 160, RowTop(rows) + 10, 70, 20, 0, IdCancel);
+    SetDialogScrollBand(RowsDialog, RowsBandTop, RowTop(rows) + 5);
+}
+
+QWidget* RowsControl(const std::string& text) {
+    for (QWidget* w : DialogWidget(RowsDialog)->findChildren<QWidget*>()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->text() == Text(text)) return w;
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->text() == Text(text)) return w;
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->text() == Text(text)) return w;
+    }
+    return nullptr;
+}
+
+std::string ClassOf(const QWidget* w) { return w->metaObject()->className(); }
+
+// Where a control of the dialog is shown, in the dialog's coordinates.
+QRect InDialog(const QWidget* w) {
+    return QRect(w->mapTo(DialogWidget(RowsDialog), QPoint(0, 0)), w->size());
+}
+
+// Sixty rows would make the dialog far taller than the screen: the rows scroll between the
+// heading and the buttons in a dialog that fits the screen's work area, with room for a caption.
+TEST_F(DialogTest, RowsInABandScrollInADialogThatFitsTheScreen) {
+    BuildRowsDialog(60);
+    ShowModelessDialog(RowsDialog, nullptr);
+    CenterDialog(RowsDialog);
+    DispatchPendingMessages();  // the scrolled area lays itself out
+    QWidget* dialog = DialogWidget(RowsDialog);
+    ASSERT_NE(dialog, nullptr);
+    QRect area = dialog->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(dialog->frameGeometry())) << dialog->height();
+    EXPECT_GE(dialog->frameGeometry().top() - area.top(), 20);  // a caption's room above it
+    EXPECT_GT(dialog->height(), area.height() / 2);             // the rows take what there is
+    QWidget *heading = RowsControl("Heading"), *ok = RowsControl("OK"),
+            *cancel = RowsControl("Cancel"), *last = RowsControl("Row 59");
+    ASSERT_TRUE(heading && ok && cancel && last);
+    auto* band = dialog->findChild<QScrollArea*>();
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(band->verticalScrollBar()->isVisible());
+    // The heading above the rows and the buttons below them stay where they are seen.
+    QRect rows = InDialog(band->viewport());
+    for (QWidget* fixed : {heading, ok, cancel}) {
+        EXPECT_FALSE(band->isAncestorOf(fixed));
+        EXPECT_TRUE(dialog->rect().contains(InDialog(fixed)));
+        EXPECT_FALSE(rows.intersects(InDialog(fixed)));
+    }
+    EXPECT_LE(InDialog(heading).bottom(), rows.top());
+    EXPECT_GE(InDialog(ok).top(), rows.bottom());
+    // Scrolled to, the last row is seen whole, not under the scroll bar.
+    band->ensureWidgetVisible(last);
+    EXPECT_TRUE(rows.contains(InDialog(last)));
+    for (QWidget* w : band->widget()->findChildren<QWidget*>())
+        EXPECT_LE(w->geometry().right(), band->viewport()->width()) << ClassOf(w);
+    // Tab runs down the rows to the buttons.
+    QWidget* next = RowsControl("Row 59")->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(next)) << ClassOf(next);
+    next = next->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+    EXPECT_EQ(next, ok);
+
+    // Without its band the dialog shows every row at its own place again.
+    SetDialogScrollBand(RowsDialog, 0, 0);
+    EXPECT_EQ(dialog->findChild<QScrollArea*>(), nullptr);
+    EXPECT_EQ(last->parentWidget(), dialog);
+    EXPECT_GT(dialog->height(), area.height());
+    CloseDialog(RowsDialog, 0);
+}
+
+// A band whose rows fit shows them all at their places, without a scroll bar.
+TEST_F(DialogTest, RowsInABandThatFitsNeedNoScrollBar) {
+    BuildRowsDialog(5);
+    ShowModelessDialog(RowsDialog, nullptr);
+    DispatchPendingMessages();
+    QWidget* dialog = DialogWidget(RowsDialog);
+    ASSERT_NE(dialog, nullptr);
+    auto* band = dialog->findChild<QScrollArea*>();
+    ASSERT_NE(band, nullptr);
+    EXPECT_FALSE(band->verticalScrollBar()->isVisible());
+    QWidget *ok = RowsControl("OK"), *last = RowsControl("Row 4");
+    ASSERT_TRUE(ok && last);
+    double sy = dialog->height() / double(RowsDialog.height);
+    EXPECT_NEAR(InDialog(last).top(), RowTop(4) * sy, 1);
+    EXPECT_NEAR(InDialog(ok).top(), (RowTop(5) + 10) * sy, 1);
+    // A row added while shown goes into the band, before OK in the tab order.
+    AddControl(RowsDialog, ControlEdit, "Late row", 10, RowTop(5) - 10, 150, 20, 0, 999);
+    QWidget* late = RowsControl("Late row");
+    ASSERT_NE(late, nullptr);
+    EXPECT_TRUE(band->isAncestorOf(late));
+    EXPECT_TRUE(late->isVisible());
+    CloseDialog(RowsDialog, 0);
 }
 
 TEST_F(DialogTest, RadioGroupsAreExclusiveWithinTheirFirstButton) {

@@ -1,5 +1,6 @@
 // The "Light Controls" dialog driven through its real sliders and buttons: the key light follows
-// the sliders at once, Cancel restores the opening values, the close box keeps the current ones.
+// the sliders at once, Cancel and Escape restore the opening values, the close box keeps the
+// current ones.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -132,28 +133,40 @@ TEST_F(LightControlsTest, LineAndPageStepsMoveTheSliderBySetAmounts) {
     EXPECT_FLOAT_EQ(KeyLinear(), 1.0f / 1205);
 }
 
-TEST_F(LightControlsTest, CancelRestoresTheOpeningValuesEvenAfterRestoreDefaults) {
-    LightDistance = 300;
-    LightIntensity = 900;
-    UpdateKeyLight();
-    Open();
-    DragToEnd(distance, true);
-    intensity->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    ClickControl(LightControlsDialog, LightRestoreButton);
-    EXPECT_TRUE(IsDialogShown(LightControlsDialog));
-    EXPECT_EQ(LightDistance, 400);
-    EXPECT_FLOAT_EQ(LightIntensity, 1200);
-    EXPECT_EQ(distance->value(), 400);
-    EXPECT_EQ(GetControlText(LightControlsDialog, LightIntensityBox), " 1200");
-    EXPECT_FLOAT_EQ(KeyPosition().z, -400);
+// Escape in the dialog means Cancel.
+TEST_F(LightControlsTest, CancelAndEscapeRestoreTheOpeningValuesEvenAfterRestoreDefaults) {
+    struct Case {
+        const char* how;
+        void (*cancel)();
+    } cases[] = {
+        {"Cancel", [] { ClickControl(LightControlsDialog, LightCancelButton); }},
+        {"Escape",
+         [] { PressKeyInControl(LightControlsDialog, LightDistanceBox, Qt::Key_Escape); }},
+    };
+    for (const Case& c : cases) {
+        LightDistance = 300;
+        LightIntensity = 900;
+        UpdateKeyLight();
+        Open();
+        DragToEnd(distance, true);
+        intensity->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        ClickControl(LightControlsDialog, LightRestoreButton);
+        EXPECT_TRUE(IsDialogShown(LightControlsDialog));
+        EXPECT_EQ(LightDistance, 400);
+        EXPECT_FLOAT_EQ(LightIntensity, 1200);
+        EXPECT_EQ(distance->value(), 400);
+        EXPECT_EQ(GetControlText(LightControlsDialog, LightIntensityBox), " 1200");
+        EXPECT_FLOAT_EQ(KeyPosition().z, -400);
 
-    ClickControl(LightControlsDialog, LightCancelButton);
-    EXPECT_FALSE(IsDialogShown(LightControlsDialog));
-    EXPECT_EQ(LightControlsDialog.result, DialogCancel);
-    EXPECT_EQ(LightDistance, 300);
-    EXPECT_FLOAT_EQ(LightIntensity, 900);
-    EXPECT_FLOAT_EQ(KeyPosition().z, -300);
-    EXPECT_FLOAT_EQ(KeyLinear(), 1.0f / 900);
+        c.cancel();
+        EXPECT_FALSE(IsDialogShown(LightControlsDialog)) << c.how;
+        EXPECT_EQ(LightControlsDialog.result, DialogCancel) << c.how;
+        EXPECT_EQ(LightDistance, 300) << c.how;
+        EXPECT_FLOAT_EQ(LightIntensity, 900) << c.how;
+        EXPECT_FLOAT_EQ(KeyPosition().z, -300) << c.how;
+        EXPECT_FLOAT_EQ(KeyLinear(), 1.0f / 900) << c.how;
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(LightControlsTest, TheCloseBoxAndOkKeepTheCurrentValues) {

@@ -1,11 +1,20 @@
 // Templates and patterns in the running program: the template behind the design through new
 // designs, the Template and Pattern menus with their enabling and warnings, the Pattern Design
-// window in both steps with its final design and snapshot, a window of twenty rows whose rows
-// never reach its buttons, Save and Open Pattern with what a cancel or a wrong file leaves, and
-// damaged template and pattern files refused with a word that names them.
+// window in both steps with its final design and snapshot, a window of twenty rows in twenty
+// groups that fits the screen with its rows scrolling under headings that stand over their
+// columns, Save and Open Pattern with what a cancel or a wrong file leaves, and damaged template
+// and pattern files refused with a word that names them.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -211,7 +220,52 @@ TEST_F(TemplatePatternTest, CancelAndCloseBoxStoreNothingMore) {
     EXPECT_EQ(PatternDialogStep, 0);
 }
 
-TEST_F(TemplatePatternTest, TwentyRowsNeverReachTheButtons) {
+namespace {
+
+// Where a widget is seen on the screen.
+QRect OnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+// The middle of where a control shows what a heading stands over: an edit box's middle, a check
+// box's square.
+int MiddleOf(const QWidget* control) {
+    QRect r = control->rect();
+    if (auto* box = qobject_cast<const QCheckBox*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        r = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    }
+    return control->mapToGlobal(r.center()).x();
+}
+
+// Where a word of the headings above the rows is drawn across the screen, as the font draws it
+// in its line; false when no heading shows it.
+bool HeadingWord(QWidget* window, int firstRowTop, const QString& word, int& left, int& right) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (OnScreen(label).top() >= firstRowTop) continue;
+        for (const QString& line : label->text().split('\n')) {
+            int at = line.indexOf(word);
+            if (at < 0) continue;
+            QFontMetrics fm(label->font());
+            QRect contents = label->contentsRect();
+            int lineLeft = contents.left();
+            if (label->alignment() & Qt::AlignHCenter)
+                lineLeft += (contents.width() - fm.horizontalAdvance(line)) / 2;
+            left =
+                label->mapToGlobal(QPoint(lineLeft + fm.horizontalAdvance(line.left(at)), 0)).x();
+            right = left + fm.horizontalAdvance(word);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// With 20 blocks in 20 groups the second step holds 42 rows, far more than a screen's height:
+// the window, measured as it is shown, fits the screen's work area with room for its caption,
+// its headings and buttons stay in view, the rows scroll between them, and each heading stands
+// over its own column. The suite runs this at 1920 x 1080 and at 1280 x 1024.
+TEST_F(TemplatePatternTest, TwentyRowsInTwentyGroupsFitTheScreen) {
     RandomBlockCount = 20;
     Pick(CmdNewDesign);
     ASSERT_EQ(BlockCount, 20);
@@ -222,20 +276,67 @@ TEST_F(TemplatePatternTest, TwentyRowsNeverReachTheButtons) {
     for (int i = 1; i <= 20; ++i)
         TypeIntoControl(PatternDesignDialog, Base() + 20 + i, std::to_string(i));
     for (int step = 1; step <= 2; ++step) {
-        Rect ok = GetControlPlace(PatternDesignDialog, Base() + 198);
-        Rect cancel = GetControlPlace(PatternDesignDialog, Base() + 199);
-        EXPECT_EQ(ok.y, cancel.y);
-        EXPECT_LE(ok.y + ok.height, PatternDesignDialog.height) << step;
-        for (const ControlRecord& c : PatternDesignDialog.controls) {
-            if (c.kind == ControlButton) continue;
-            EXPECT_LE(c.y + c.height, ok.y) << step << " " << c.id << " " << c.text;
+        DispatchPendingMessages();
+        QWidget* window = DialogWidget(PatternDesignDialog);
+        ASSERT_NE(window, nullptr);
+        QRect area = window->screen()->availableGeometry();
+        const std::string where = "step " + std::to_string(step) + " on " +
+                                  std::to_string(area.width()) + " x " +
+                                  std::to_string(area.height());
+        EXPECT_TRUE(area.contains(window->frameGeometry())) << where;
+        EXPECT_GE(window->frameGeometry().top() - area.top(), 20) << where;  // the caption
+        QRect client = OnScreen(window);
+        QWidget* ok = ControlWidgetOf(PatternDesignDialog, Base() + 198);
+        QWidget* cancel = ControlWidgetOf(PatternDesignDialog, Base() + 199);
+        QWidget* firstRow = ControlWidgetOf(PatternDesignDialog, Base() + 1);
+        ASSERT_TRUE(ok && cancel && firstRow) << where;
+        for (QWidget* button : {ok, cancel}) {
+            EXPECT_TRUE(button->isVisible()) << where;
+            EXPECT_TRUE(client.contains(OnScreen(button))) << where;
+        }
+        // Every row is in view or can be scrolled into view, above the buttons and below the
+        // headings, never under them.
+        int groups = step == 2 ? PatternDialogGroups : 0;
+        int lastId = step == 1 ? Base() + 80 : Base() + 80 + 2 * groups + 2;
+        const int rowsTop = OnScreen(firstRow).top();  // before any scrolling
+        int headingsBottom = 0;
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (OnScreen(label).top() < rowsTop)
+                headingsBottom = std::max(headingsBottom, OnScreen(label).bottom());
+        for (int id = Base() + 1; id <= lastId; ++id) {
+            QWidget* row = ControlWidgetOf(PatternDesignDialog, id);
+            ASSERT_NE(row, nullptr) << where << " " << id;
+            QWidget* ancestor = row->parentWidget();
+            while (ancestor && !qobject_cast<QScrollArea*>(ancestor))
+                ancestor = ancestor->parentWidget();
+            if (auto* rows = qobject_cast<QScrollArea*>(ancestor)) rows->ensureWidgetVisible(row);
+            QRect seen = OnScreen(row);
+            EXPECT_TRUE(client.contains(seen)) << where << " " << id;
+            EXPECT_LE(seen.bottom(), OnScreen(ok).top()) << where << " " << id;
+            EXPECT_GT(seen.top(), headingsBottom) << where << " " << id;
+        }
+        // The headings over their columns: each word's middle nearest its own column's middle,
+        // and over it.
+        int columns[3] = {MiddleOf(ControlWidgetOf(PatternDesignDialog, Base() + 21)),
+                          MiddleOf(ControlWidgetOf(PatternDesignDialog, Base() + 41)),
+                          MiddleOf(ControlWidgetOf(PatternDesignDialog, Base() + 61))};
+        const char* words[3][2] = {{"Assign", "Group"}, {"Always", "Present"}, {"Fixed", "Height"}};
+        for (int column = 0; column < 3; ++column) {
+            for (const char* word : words[column]) {
+                int left = 0, right = 0;
+                ASSERT_TRUE(HeadingWord(window, rowsTop, word, left, right)) << word;
+                int middle = (left + right) / 2;
+                EXPECT_LE(left, columns[column]) << where << " " << word;
+                EXPECT_GE(right, columns[column]) << where << " " << word;
+                for (int other = 0; other < 3; ++other)
+                    EXPECT_LE(std::abs(middle - columns[column]), std::abs(middle - columns[other]))
+                        << where << " " << word << " nearer column " << other;
+            }
         }
         if (step == 1) ClickControl(PatternDesignDialog, Base() + 198);
     }
     EXPECT_EQ(PatternGroupCount, 20);
     EXPECT_EQ(PatternDialogStep, 2);
-    // The window fits a screen of 1080 rows with its caption.
-    EXPECT_LE(PatternDesignDialog.height, 1040);
 }
 
 TEST_F(TemplatePatternTest, SavePatternThenOpenGivesTheFilesTemplate) {
