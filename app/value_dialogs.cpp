@@ -41,9 +41,9 @@ const ControlLayout WoodSizeControls[] = {
 };
 
 const ControlLayout TemplateLocationControls[] = {
-    {230, ControlStatic, "at Width (in Inchs/cm):", 12, 14, 120, 20},
+    {230, ControlStatic, "at Width (in inches/cm):", 12, 14, 120, 20},
     {TemplateWidthBox, ControlEdit, "Edit1", 12, 35, 86, 20},
-    {232, ControlStatic, "at Height (in inchs/cm):", 152, 14, 120, 20},
+    {232, ControlStatic, "at Height (in inches/cm):", 152, 14, 120, 20},
     {TemplateHeightBox, ControlEdit, "Edit1", 152, 35, 86, 20},
     {TemplateLocationOkButton, ControlButton, "OK", 102, 70, 70, 20},
     {TemplateLocationCancelButton, ControlButton, "Cancel", 185, 70, 70, 20},

@@ -287,16 +287,37 @@ TEST_F(ValueDialogTest, SizesThatRoundToNoDesignUnitAreRefusedInEitherUnit) {
     }
 }
 
-TEST_F(ValueDialogTest, WoodSizeLabelsNameTheUnitsSpelledRight) {
-    std::vector<std::string> labels;
-    auto ran = WhenShown(WoodSizeDialog, [&labels] {
-        labels = {GetControlText(WoodSizeDialog, 205), GetControlText(WoodSizeDialog, 207)};
-        ClickControl(WoodSizeDialog, WoodSizeCancelButton);
-    });
-    RunMenuCommand(CmdSetWoodSize);
-    ASSERT_TRUE(*ran);
-    EXPECT_EQ(labels, (std::vector<std::string>{"Enter Width in inches/cm:",
-                                                "Enter Length in inches/cm:"}));
+TEST_F(ValueDialogTest, UnitLabelsAreSpelledRight) {
+    struct Case {
+        int command;
+        DialogRecord* dialog;
+        int cancel, widthLabel, heightLabel;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {CmdSetWoodSize,
+         &WoodSizeDialog,
+         WoodSizeCancelButton,
+         205,
+         207,
+         {"Enter Width in inches/cm:", "Enter Length in inches/cm:"}},
+        {CmdMoveTemplateLocation,
+         &TemplateLocationDialog,
+         TemplateLocationCancelButton,
+         230,
+         232,
+         {"at Width (in inches/cm):", "at Height (in inches/cm):"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> labels;
+        auto ran = WhenShown(*c.dialog, [&] {
+            labels = {GetControlText(*c.dialog, c.widthLabel),
+                      GetControlText(*c.dialog, c.heightLabel)};
+            ClickControl(*c.dialog, c.cancel);
+        });
+        RunMenuCommand(c.command);
+        ASSERT_TRUE(*ran);
+        EXPECT_EQ(labels, c.labels);
+    }
 }
 
 TEST_F(ValueDialogTest, DrillChoiceStartsAtNeitherEachTime) {
