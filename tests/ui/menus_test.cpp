@@ -327,6 +327,8 @@ TEST_F(MenuTest, ShortcutKeysFromEveryWindowThatHasTheFocus) {
          [&](const char* where) { EXPECT_EQ(UndoIndex, index - 1) << "Ctrl+Z: undo " << where; }},
         {"U", Qt::Key_U, 0,
          [&] {
+             // A random design may have a single block, which has nowhere to move.
+             if (BlockCount < 2) PickMenuItem(MainWindow, CmdInsertBlockAbove);
              index = UndoIndex;
              SelectedBlock = 0;
          },

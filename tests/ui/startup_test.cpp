@@ -262,8 +262,10 @@ TEST_F(ProgramTest, AWoodOf1e30InchesIsTheLargestWoodAndFitsTheDesignToIt) {
 
     PickMenuItem(MainWindow, CmdFitToWoodWidth);
     RunOnePass();
-    // The design reaches the wood's half width, 500 inches, and stays a sound design.
-    EXPECT_NEAR(DesignRadius, 500 * PixelsPerInch, 1);
+    // The design reaches the wood's half width, 500 inches, as near as a fit comes to rest (its
+    // extent, measured in whole millimetres and then whole units, within FitSettleUnits and two
+    // more units of it), and stays a sound design.
+    EXPECT_NEAR(DesignRadius, 500 * PixelsPerInch, FitSettleUnits + 2.1f);
     EXPECT_TRUE(IsSoundDesign());
     for (int b = 0; b < BlockCount; ++b)
         for (int d = 0; d <= 4; ++d)
