@@ -69,6 +69,9 @@ void RandomizePatternBlock(int32_t block);
 // ---- Pattern Design window ----------------------------------------------------------------------
 
 extern DialogRecord PatternDesignDialog;
+// Its push buttons. Its other controls are numbered by row from PatternDialogBaseId (600): block
+// i's label, group edit and check boxes, then the group rows and the Entire Model row.
+constexpr int PatternDesignOkButton = 798, PatternDesignCancelButton = 799;
 // Builds and shows the window anew with one row per block.
 void CreatePatternDesignDialog();
 // Adds the group rows and the Entire Model row to the open window.

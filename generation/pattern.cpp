@@ -25,6 +25,7 @@ const DotPoint& Dot(const BlockRecord& block, int32_t dot) {
 }
 const BlockRecord& DesignRow(int32_t r) { return PatternRows[r][0]; }
 const BlockRecord& TemplateRow(int32_t r) { return PatternRows[r][1]; }
+bool IsFixedRow(int32_t r) { return PatternBlockSettings[r].fixedHeight == 1; }
 
 // A value from `from` towards `to`, not reaching it: from - RF(from - to).
 float Toward(float from, float to) { return from - RandomFloat(from - to); }
@@ -47,29 +48,41 @@ void ShowCountWarning() {
 
 float BlockHeight(int32_t o) { return Dot(DesignBlocks[o], 4).y - Dot(DesignBlocks[o], 0).y; }
 
+// What one drawing decided: which rows are present, the lowest and the highest of them, and the
+// design block each present row became.
+struct PatternDraw {
+    int32_t rows = 0;
+    bool present[MostRows] = {};
+    int32_t count = 0;
+    int32_t first = 0, last = 0;
+    int32_t outputOf[MostRows] = {};
+};
+
 // Stretches the present rows from firstRow to lastRow so that together they are `span` tall:
 // the rows that are not fixed absorb the difference in proportion to their heights. The blocks
 // above move with them; the top of the model's last block lands on `top`.
-void StretchRows(int32_t firstRow, int32_t lastRow, float span, float top, const bool* present,
-                 const int32_t* outputOf, int32_t last) {
+void StretchRows(const PatternDraw& draw, int32_t firstRow, int32_t lastRow, float span,
+                 float top) {
+    const bool* present = draw.present;
+    const int32_t* outputOf = draw.outputOf;
     float sumAll = 0, freeSize = 0;
     for (int32_t r = firstRow; r <= lastRow; ++r) {
         if (!present[r]) continue;
         float h = BlockHeight(outputOf[r]);
         sumAll += h;
-        if (PatternBlockSettings[r].fixedHeight != 1) freeSize += std::fabs(h);
+        if (!IsFixedRow(r)) freeSize += std::fabs(h);
     }
     float diff = span - sumAll;
     // No free height to stretch: the rows keep their heights.
     if (diff == 0.0f || freeSize == 0.0f) return;
     for (int32_t r = firstRow; r <= lastRow; ++r) {
-        if (!present[r] || PatternBlockSettings[r].fixedHeight == 1) continue;
+        if (!present[r] || IsFixedRow(r)) continue;
         int32_t o = outputOf[r];
         // The share of each block is its part of the free height (the same as height / sum for
         // blocks that all rise, and never more than the whole difference).
         float dy = diff * std::fabs(BlockHeight(o)) / freeSize;
         OffsetHeightsAbove(o, dy);
-        Dot(DesignBlocks[o], 4).y = r < last ? Dot(DesignBlocks[o + 1], 0).y : top;
+        Dot(DesignBlocks[o], 4).y = r < draw.last ? Dot(DesignBlocks[o + 1], 0).y : top;
     }
 }
 
@@ -78,6 +91,116 @@ int32_t FirstPresent(int32_t from, int32_t to, const bool* present) {
     for (int32_t r = from; r <= to; ++r)
         if (present[r]) return r;
     return -1;
+}
+
+// ---- The steps of a design drawn from the pattern ----------------------------------------------
+
+// Draws which rows take part: a row always present does, any other in 51 of the 101 draws. False
+// when there are no rows or none is present: the design then stays as it was.
+bool DrawPresentRows(PatternDraw& draw) {
+    draw.rows = RowsInUse();
+    if (draw.rows < 1) return false;
+    for (int32_t r = 0; r < draw.rows; ++r) {
+        draw.present[r] = PatternBlockSettings[r].alwaysPresent == 1 || RandomInt(100) >= 50;
+        if (draw.present[r]) ++draw.count;
+    }
+    if (draw.count == 0) return false;
+    draw.first = 0;
+    draw.last = draw.rows - 1;
+    while (!draw.present[draw.first]) ++draw.first;
+    while (!draw.present[draw.last]) --draw.last;
+    return true;
+}
+
+// The first block: from the template's base (whichever row is the first), its top measured from
+// the base, so absent rows below make it taller.
+void PlaceFirstBlockEnds(BlockRecord& out, int32_t r) {
+    const BlockRecord &d = DesignRow(r), &t = TemplateRow(r);
+    float base = Dot(TemplateRow(0), 0).y;
+    Dot(out, 0).x = Toward(Dot(t, 0).x, Dot(d, 0).x);
+    Dot(out, 0).y = base;
+    Dot(out, 4).x = Toward(Dot(t, 4).x, Dot(d, 4).x);
+    Dot(out, 4).y = IsFixedRow(r) ? base + (Dot(t, 4).y - Dot(t, 0).y)
+                                  : base + Toward(Dot(t, 4).y, Dot(d, 4).y);
+}
+
+// A further block: on the top of block o - 1, as tall as a height between the two rows' heights
+// (each measured from the row below, present or not), or the template's for a fixed row.
+void PlaceBlockEndsAbove(int32_t o, int32_t r) {
+    const BlockRecord &d = DesignRow(r), &t = TemplateRow(r);
+    BlockRecord& out = DesignBlocks[o];
+    Dot(out, 0) = Dot(DesignBlocks[o - 1], 4);
+    Dot(out, 4).x = Toward(Dot(t, 4).x, Dot(d, 4).x);
+    float templateHeight = Dot(t, 4).y - Dot(TemplateRow(r - 1), 4).y;
+    float height = templateHeight;
+    if (!IsFixedRow(r)) {
+        float designHeight = Dot(d, 4).y - Dot(DesignRow(r - 1), 4).y;
+        height = designHeight + RandomFloat(templateHeight - designHeight);
+    }
+    Dot(out, 4).y = Dot(out, 0).y + height;
+}
+
+// The bottom and the top of every block, row by row between the design's and the template's;
+// each block takes the curve counts of its own row's design block.
+void PlaceBlockEnds(PatternDraw& draw) {
+    int32_t o = 0;
+    for (int32_t r = draw.first; r <= draw.last; ++r) {
+        if (!draw.present[r]) continue;
+        BlockRecord& out = DesignBlocks[o];
+        if (o == 0)
+            PlaceFirstBlockEnds(out, r);
+        else
+            PlaceBlockEndsAbove(o, r);
+        out.profileSegments = DesignRow(r).profileSegments;
+        out.profileDotCount = DesignRow(r).profileDotCount;
+        draw.outputOf[r] = o;
+        PatternRowOfBlock[o] = r;
+        ++o;
+    }
+}
+
+// Each group that keeps the template's height, once there is more than one group, spans the
+// template's rows of the group again.
+void StretchFixedGroups(const PatternDraw& draw) {
+    if (PatternGroupCount <= 1) return;
+    int32_t groups = std::min(PatternGroupCount, BlockSlots - 1);
+    for (int32_t g = 1; g <= groups; ++g) {
+        if (PatternGroups[g].fixedHeight != 1) continue;
+        int32_t from = g == 1 ? 0 : PatternGroups[g - 1].lastBlock + 1;
+        int32_t to = std::min(PatternGroups[g].lastBlock, draw.rows - 1);
+        if (from < 0 || from > to) continue;
+        int32_t lowest = FirstPresent(from, to, draw.present);
+        if (lowest < 0) continue;
+        float span = Dot(TemplateRow(to), 4).y - Dot(TemplateRow(from), 0).y;
+        // The group keeps the template's span from wherever the blocks below left its bottom,
+        // also when it holds the model's top block.
+        float top = Dot(DesignBlocks[draw.outputOf[lowest]], 0).y + span;
+        StretchRows(draw, from, to, span, top);
+    }
+}
+
+// With Entire Model set, the whole design spans the template from its base to its top.
+void StretchEntireModel(const PatternDraw& draw) {
+    if (PatternGroups[0].fixedHeight != 1) return;
+    float templateTop = Dot(TemplateRow(draw.rows - 1), 4).y;
+    float span = templateTop - Dot(TemplateRow(0), 0).y;
+    StretchRows(draw, draw.first, draw.last, span, templateTop);
+}
+
+// The middle dots keep their place in the final height, between the two rows' proportions.
+void PlaceMiddleDots(const PatternDraw& draw) {
+    for (int32_t r = draw.first; r <= draw.last; ++r) {
+        if (!draw.present[r]) continue;
+        const BlockRecord &d = DesignRow(r), &t = TemplateRow(r);
+        BlockRecord& out = DesignBlocks[draw.outputOf[r]];
+        float y0 = Dot(out, 0).y, y4 = Dot(out, 4).y;
+        for (int32_t m = 1; m <= 3; ++m) {
+            Dot(out, m).x = Toward(Dot(d, m).x, Dot(t, m).x);
+            float fD = HeightShare(d, m), fT = HeightShare(t, m);
+            float f = fD + RandomFloat(fT - fD);
+            Dot(out, m).y = y0 + (y4 - y0) * f;
+        }
+    }
 }
 
 }  // namespace
@@ -133,90 +256,13 @@ void BuildPatternGroups() {
 }
 
 void GenerateDesignFromPattern() {
-    int32_t rows = RowsInUse();
-    if (rows < 1) return;
-    bool present[MostRows] = {};
-    int32_t count = 0;
-    for (int32_t r = 0; r < rows; ++r) {
-        present[r] = PatternBlockSettings[r].alwaysPresent == 1 || RandomInt(100) >= 50;
-        if (present[r]) ++count;
-    }
-    if (count == 0) return;
-    int32_t first = 0, last = rows - 1;
-    while (!present[first]) ++first;
-    while (!present[last]) --last;
-
-    // The bottom and the top of every block, row by row between the design's and the template's.
-    int32_t outputOf[MostRows] = {};
-    float base = Dot(TemplateRow(0), 0).y;
-    int32_t o = 0;
-    for (int32_t r = first; r <= last; ++r) {
-        if (!present[r]) continue;
-        const BlockRecord &d = DesignRow(r), &t = TemplateRow(r);
-        BlockRecord& out = DesignBlocks[o];
-        bool fixed = PatternBlockSettings[r].fixedHeight == 1;
-        if (o == 0) {
-            Dot(out, 0).x = Toward(Dot(t, 0).x, Dot(d, 0).x);
-            Dot(out, 0).y = base;
-            Dot(out, 4).x = Toward(Dot(t, 4).x, Dot(d, 4).x);
-            // Measured from the base, so absent rows below make the first block taller.
-            Dot(out, 4).y = fixed ? base + (Dot(t, 4).y - Dot(t, 0).y)
-                                  : base + Toward(Dot(t, 4).y, Dot(d, 4).y);
-        } else {
-            Dot(out, 0) = Dot(DesignBlocks[o - 1], 4);
-            Dot(out, 4).x = Toward(Dot(t, 4).x, Dot(d, 4).x);
-            float templateHeight = Dot(t, 4).y - Dot(TemplateRow(r - 1), 4).y;
-            float height = templateHeight;
-            if (!fixed) {
-                float designHeight = Dot(d, 4).y - Dot(DesignRow(r - 1), 4).y;
-                height = designHeight + RandomFloat(templateHeight - designHeight);
-            }
-            Dot(out, 4).y = Dot(out, 0).y + height;
-        }
-        // The block's curve is drawn as its own row's design block draws it.
-        out.profileSegments = d.profileSegments;
-        out.profileDotCount = d.profileDotCount;
-        outputOf[r] = o;
-        PatternRowOfBlock[o] = r;
-        ++o;
-    }
-    BlockCount = count;
-
-    if (PatternGroupCount > 1) {
-        int32_t groups = std::min(PatternGroupCount, BlockSlots - 1);
-        for (int32_t g = 1; g <= groups; ++g) {
-            if (PatternGroups[g].fixedHeight != 1) continue;
-            int32_t from = g == 1 ? 0 : PatternGroups[g - 1].lastBlock + 1;
-            int32_t to = std::min(PatternGroups[g].lastBlock, rows - 1);
-            if (from < 0 || from > to) continue;
-            int32_t lowest = FirstPresent(from, to, present);
-            if (lowest < 0) continue;
-            float span = Dot(TemplateRow(to), 4).y - Dot(TemplateRow(from), 0).y;
-            // The group keeps the template's span from wherever the blocks below left its
-            // bottom, also when it holds the model's top block.
-            float top = Dot(DesignBlocks[outputOf[lowest]], 0).y + span;
-            StretchRows(from, to, span, top, present, outputOf, last);
-        }
-    }
-    if (PatternGroups[0].fixedHeight == 1) {
-        float templateTop = Dot(TemplateRow(rows - 1), 4).y;
-        float span = templateTop - Dot(TemplateRow(0), 0).y;
-        StretchRows(first, last, span, templateTop, present, outputOf, last);
-    }
-
-    // The middle dots keep their place in the final height, between the two rows' proportions.
-    for (int32_t r = first; r <= last; ++r) {
-        if (!present[r]) continue;
-        const BlockRecord &d = DesignRow(r), &t = TemplateRow(r);
-        BlockRecord& out = DesignBlocks[outputOf[r]];
-        float y0 = Dot(out, 0).y, y4 = Dot(out, 4).y;
-        for (int32_t m = 1; m <= 3; ++m) {
-            Dot(out, m).x = Toward(Dot(d, m).x, Dot(t, m).x);
-            float fD = HeightShare(d, m), fT = HeightShare(t, m);
-            float f = fD + RandomFloat(fT - fD);
-            Dot(out, m).y = y0 + (y4 - y0) * f;
-        }
-    }
+    PatternDraw draw;
+    if (!DrawPresentRows(draw)) return;
+    PlaceBlockEnds(draw);
+    BlockCount = draw.count;
+    StretchFixedGroups(draw);
+    StretchEntireModel(draw);
+    PlaceMiddleDots(draw);
     CopySideProfileToOthers();
 }
 

@@ -26,8 +26,6 @@ constexpr uint32_t White = 0xFFFFFF;
 constexpr uint32_t Black = 0x000000;
 
 int Base() { return PatternDialogBaseId; }
-int OkId() { return Base() + 198; }
-int CancelId() { return Base() + 199; }
 int GroupEditId(int i) { return Base() + PatternDialogRows + i; }
 int AlwaysPresentId(int i) { return Base() + 2 * PatternDialogRows + i; }
 int FixedHeightId(int i) { return Base() + 3 * PatternDialogRows + i; }
@@ -66,8 +64,8 @@ void AddCheckBox(int x, int y, int id, bool checked) {
 // window's height with them.
 void PlaceButtons(int lastRow) {
     int top = std::max(LowestButtonTop, RowTop(lastRow) + 20 + 10);
-    MoveControl(PatternDesignDialog, OkId(), 165, top, 70, 20);
-    MoveControl(PatternDesignDialog, CancelId(), 242, top, 70, 20);
+    MoveControl(PatternDesignDialog, PatternDesignOkButton, 165, top, 70, 20);
+    MoveControl(PatternDesignDialog, PatternDesignCancelButton, 242, top, 70, 20);
     SetDialogScrollBand(PatternDesignDialog, HeadingsBottom, top);
     SetDialogSize(PatternDesignDialog, WindowWidth,
                   std::max(WindowHeight, top + 20 + BelowButtons));
@@ -126,9 +124,10 @@ void CreatePatternDesignDialog() {
         AddCheckBox(152, y, AlwaysPresentId(i), s.alwaysPresent == 1);
         AddCheckBox(212, y, FixedHeightId(i), s.fixedHeight == 1);
     }
-    AddControl(PatternDesignDialog, ControlButton, "OK", 165, LowestButtonTop, 70, 20, 0, OkId());
+    AddControl(PatternDesignDialog, ControlButton, "OK", 165, LowestButtonTop, 70, 20, 0,
+               PatternDesignOkButton);
     AddControl(PatternDesignDialog, ControlButton, "Cancel", 242, LowestButtonTop, 70, 20, 0,
-               CancelId());
+               PatternDesignCancelButton);
     PlaceButtons(rows);
     PatternDialogStep = 1;
     ShowModelessDialog(PatternDesignDialog, nullptr);
@@ -170,9 +169,9 @@ int PatternDesignDialogProc() {
             break;
         case ControlNotify:
             if (CurrentMessage.notifyCode != 0) break;
-            if (CurrentMessage.controlId == CancelId()) {
+            if (CurrentMessage.controlId == PatternDesignCancelButton) {
                 ClosePatternDesignDialog();
-            } else if (CurrentMessage.controlId == OkId()) {
+            } else if (CurrentMessage.controlId == PatternDesignOkButton) {
                 if (PatternDialogStep == 1) {
                     ReadBlockRows();
                     BuildPatternGroups();

@@ -184,74 +184,100 @@ pid_t WriterOfTempName(const std::string& name, const std::string& extension) {
     return process > 0 && process <= INT_MAX ? pid_t(process) : 0;
 }
 
-}  // namespace
+// ---- The steps of opening a file ---------------------------------------------------------------
 
-// ---- Opening and closing ------------------------------------------------------------------------
-
-bool OpenFile(TextFile& file, const std::string& path, FileMode mode) {
-    if (file.handle) AbandonFile(file);
+// A record about to be opened: its mode and path, no handle, nothing failed or noted yet.
+void StartAfresh(TextFile& file, const std::string& path, FileMode mode) {
     file.mode = mode;
     file.path = path;
     file.tempPath.clear();
     file.failed = false;
     file.error = 0;
     file.stray = false;
-    if (mode == FileRead) {
-        // Only a regular file is read: a FIFO would block the program until something writes to
-        // it, a device such as /dev/zero never ends, and a folder reads as nothing at all. The
-        // open does not wait, so a FIFO is refused at once.
-        int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) {
-            file.error = errno;
-            return false;
-        }
-        struct stat opened;
-        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-            file.error = S_ISDIR(opened.st_mode) ? EISDIR : EINVAL;
-            ::close(fd);
-            return false;
-        }
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        file.handle = ::fdopen(fd, "rb");
-        if (!file.handle) {
-            file.error = errno;
-            ::close(fd);
-        }
-        return file.handle != nullptr;
-    }
+}
 
-    // An existing file is replaced where it really lives (through a link), only when it could
-    // have been written in place, and keeps its permissions.
-    std::string target = path;
+// Opens a regular file for reading, without waiting: a FIFO would block the program until
+// something writes to it, a device such as /dev/zero never ends, and a folder reads as nothing at
+// all. The descriptor, or -1 with the reason in `error` (EISDIR for a folder, EINVAL for anything
+// else that is no regular file, the system's own when it cannot tell what the file is).
+int OpenRegularFile(const std::string& path, int& error) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return -1;
+    }
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0) {
+        error = errno;
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(opened.st_mode)) {
+        error = S_ISDIR(opened.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Reads the open regular file from here on, waiting for its bytes as usual.
+bool AttachForReading(TextFile& file, int fd) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file.handle = ::fdopen(fd, "rb");
+    if (!file.handle) {
+        file.error = errno;
+        ::close(fd);
+    }
+    return file.handle != nullptr;
+}
+
+bool OpenForReading(TextFile& file, const std::string& path) {
+    int fd = OpenRegularFile(path, file.error);
+    return fd >= 0 && AttachForReading(file, fd);
+}
+
+// Where a write to `path` lands and what the new file keeps of the old one.
+struct WriteTarget {
+    std::string path;
     mode_t permissions = 0;
     bool keepPermissions = false;
+};
+
+// An existing file is replaced where it really lives (through a link), only when it could have
+// been written in place, and keeps its permissions; a new file is made where the path says. False
+// with the reason in `error` when the path names no file that may be written.
+bool FindWriteTarget(const std::string& path, WriteTarget& target, int& error) {
+    target.path = path;
     struct stat existing;
-    if (::stat(path.c_str(), &existing) == 0) {
-        if (!S_ISREG(existing.st_mode)) {
-            file.error = S_ISDIR(existing.st_mode) ? EISDIR : EINVAL;
-            return false;
-        }
-        int probe = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-        if (probe < 0) {
-            file.error = errno;
-            return false;
-        }
-        ::close(probe);
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-        permissions = existing.st_mode & 07777;
-        keepPermissions = true;
+    if (::stat(path.c_str(), &existing) != 0) return true;
+    if (!S_ISREG(existing.st_mode)) {
+        error = S_ISDIR(existing.st_mode) ? EISDIR : EINVAL;
+        return false;
     }
-    file.path = target;
-    int fd = CreateTempBeside(target, file.tempPath);
+    int probe = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (probe < 0) {
+        error = errno;
+        return false;
+    }
+    ::close(probe);
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+        target.path = real;
+        std::free(real);
+    }
+    target.permissions = existing.st_mode & 07777;
+    target.keepPermissions = true;
+    return true;
+}
+
+// Writes into a new temporary file beside the target, which takes the target's place at close.
+bool AttachTempBeside(TextFile& file, const WriteTarget& target) {
+    int fd = CreateTempBeside(target.path, file.tempPath);
     if (fd < 0) {
         file.error = errno;
         file.tempPath.clear();
         return false;
     }
-    if (keepPermissions) ::fchmod(fd, permissions);
+    if (target.keepPermissions) ::fchmod(fd, target.permissions);
     file.handle = ::fdopen(fd, "wb");
     if (!file.handle) {
         file.error = errno;
@@ -261,6 +287,23 @@ bool OpenFile(TextFile& file, const std::string& path, FileMode mode) {
         return false;
     }
     return true;
+}
+
+bool OpenForWriting(TextFile& file, const std::string& path) {
+    WriteTarget target;
+    if (!FindWriteTarget(path, target, file.error)) return false;
+    file.path = target.path;
+    return AttachTempBeside(file, target);
+}
+
+}  // namespace
+
+// ---- Opening and closing ------------------------------------------------------------------------
+
+bool OpenFile(TextFile& file, const std::string& path, FileMode mode) {
+    if (file.handle) AbandonFile(file);
+    StartAfresh(file, path, mode);
+    return mode == FileRead ? OpenForReading(file, path) : OpenForWriting(file, path);
 }
 
 bool CloseFile(TextFile& file) {

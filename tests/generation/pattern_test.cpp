@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "app/defaults.h"
 #include "generation/generation.h"
@@ -355,4 +359,239 @@ TEST_F(PatternTest, CopyPutsTheRowsBackIntoDesignAndTemplate) {
     PatternRowCount = 0;
     EXPECT_FALSE(CopyPatternToDesignAndTemplate());
     EXPECT_EQ(BlockCount, Rows);
+}
+
+// ---- Where the generated dots may lie -----------------------------------------------------------
+
+namespace {
+
+// Rows whose widths and heights differ from row to row; in rows 1 and 3 the template's block is
+// the narrower and the shorter, and its middle dots sit higher in it, so that draws run both ways.
+struct RowShape {
+    float designX, designHeight, templateX, templateHeight;
+};
+constexpr RowShape Shapes[Rows] = {
+    {20, 100, 60, 200}, {160, 120, 120, 60}, {220, 80, 300, 160}, {420, 150, 360, 100}};
+
+// The values a generated coordinate may take: from the design row's value to the template row's.
+struct Between {
+    float design, templ;
+};
+
+// Notes, over many generations, where in its range each kind of value fell: 0 at the design's
+// end, 1 at the template's. A draw over the whole range comes near both ends in a few hundred
+// generations; a range cut in half never passes its middle.
+class RangeCoverage {
+   public:
+    void Note(const std::string& what, Between range, float value) {
+        EXPECT_TRUE(Within(value, range.design, range.templ))
+            << what << ": " << value << " outside " << range.design << " .. " << range.templ;
+        float place = (value - range.design) / (range.templ - range.design);
+        Seen& seen = places[what];
+        seen.lowest = std::min(seen.lowest, place);
+        seen.highest = std::max(seen.highest, place);
+        ++seen.count;
+    }
+    void ExpectWholeRangesSeen() const {
+        ASSERT_FALSE(places.empty());
+        for (const auto& [what, seen] : places) {
+            EXPECT_GE(seen.count, 100) << what;
+            EXPECT_LE(seen.lowest, 0.1f) << what << " never near the design's";
+            EXPECT_GE(seen.highest, 0.9f) << what << " never near the template's";
+        }
+    }
+
+   private:
+    struct Seen {
+        float lowest = 2, highest = -1;
+        int count = 0;
+    };
+    std::map<std::string, Seen> places;
+};
+
+const DotPoint& RowDot(int row, int which, int dot) {
+    return PatternRows[row][which].dots[dot][SideRight][ViewSide];
+}
+
+// How tall the block drawn from row r is before any stretch: between the two rows' heights
+// measured from the row below (from the base for the first block); exactly the template's for a
+// fixed row.
+Between FreeHeight(int block, int r) {
+    if (block == 0) return {RowDot(r, 0, 4).y, RowDot(r, 1, 4).y};
+    return {RowDot(r, 0, 4).y - RowDot(r - 1, 0, 4).y, RowDot(r, 1, 4).y - RowDot(r - 1, 1, 4).y};
+}
+float FixedHeight(int block, int r) {
+    return block == 0 ? RowDot(r, 1, 4).y - RowDot(r, 1, 0).y
+                      : RowDot(r, 1, 4).y - RowDot(r - 1, 1, 4).y;
+}
+// Where middle dot m of a row's design (0) or template (1) block sits in its height.
+float RowShare(int r, int which, int m) {
+    return (RowDot(r, which, m).y - RowDot(r, which, 0).y) /
+           (RowDot(r, which, 4).y - RowDot(r, which, 0).y);
+}
+bool IsFixed(int r) { return PatternBlockSettings[r].fixedHeight == 1; }
+
+struct RangeCase {
+    const char* name;
+    int always[Rows];
+    int fixed[Rows];
+    int groups[Rows];
+    int fixedGroup;   // a group that keeps the template's span (0: none)
+    int entireModel;  // the whole model keeps the template's height
+};
+
+// Stores the shaped rows as the pattern, stacked from height 0 up.
+void StoreShapedRows() {
+    float designBottom = 0, templateBottom = 0;
+    for (int r = 0; r < Rows; ++r) {
+        const RowShape& s = Shapes[r];
+        bool flipped = r % 2 == 1;
+        SetBlock(DesignBlocks[r], s.designX, designBottom, designBottom - s.designHeight,
+                 flipped ? TemplateShares : DesignShares);
+        SetBlock(TemplateBlocks[r], s.templateX, templateBottom, templateBottom - s.templateHeight,
+                 flipped ? DesignShares : TemplateShares);
+        designBottom -= s.designHeight;
+        templateBottom -= s.templateHeight;
+    }
+    BlockCount = TemplateBlockCount = Rows;
+    EXPECT_TRUE(StorePattern());
+}
+
+void ApplySettings(const RangeCase& c) {
+    ResetPatternSettings();
+    for (int r = 0; r < Rows; ++r) {
+        PatternBlockSettings[r].alwaysPresent = c.always[r];
+        PatternBlockSettings[r].fixedHeight = c.fixed[r];
+        PatternBlockSettings[r].group = c.groups[r];
+    }
+    BuildPatternGroups();
+    for (int g = 0; g <= PatternGroupCount; ++g) PatternGroups[g].fixedHeight = 0;
+    if (c.fixedGroup > 0) PatternGroups[c.fixedGroup].fixedHeight = 1;
+    PatternGroups[0].fixedHeight = c.entireModel;
+}
+
+// A stretch scales the free blocks' drawn heights by one factor, so that with the fixed ones they
+// span the template: each lands between its least share of the free span (its own least height
+// beside the others' greatest) and its greatest.
+void ExpectStretchedWithinTheirRanges(const std::vector<int>& freeBlocks,
+                                      const std::vector<int>& rowOf, float freeSpan,
+                                      const std::string& what) {
+    auto least = [&](int o) {
+        Between h = FreeHeight(o, rowOf[size_t(o)]);
+        return std::min(std::fabs(h.design), std::fabs(h.templ));
+    };
+    auto most = [&](int o) {
+        Between h = FreeHeight(o, rowOf[size_t(o)]);
+        return std::max(std::fabs(h.design), std::fabs(h.templ));
+    };
+    for (int o : freeBlocks) {
+        float othersLeast = 0, othersMost = 0;
+        for (int k : freeBlocks) {
+            if (k == o) continue;
+            othersLeast += least(k);
+            othersMost += most(k);
+        }
+        float lowest = freeSpan * least(o) / (least(o) + othersMost);
+        float highest = freeSpan * most(o) / (most(o) + othersLeast);
+        EXPECT_TRUE(Within(std::fabs(Height(o)), lowest, highest))
+            << what << " block " << o << ": " << Height(o);
+    }
+}
+
+}  // namespace
+
+// From the pattern rules: the first block's bottom dot is the template's base; each end dot's x,
+// each middle dot's x and its share of its block's height lie between the row's design and
+// template values; a free block's height between the rows' heights (the first block's top from
+// the base), a fixed one's is the template's; a stretched group or model spans the template's
+// height with each free block within the stretch of its own range. Over many seeds every range is
+// reached near both of its ends, so a draw over half the range, or twice it, or shifted, fails.
+TEST_F(PatternTest, GeneratedDotsTakeTheWholeOfTheirRangesAndNoMore) {
+    const RangeCase cases[] = {
+        {"free rows", {1, 1, 1, 1}, {0, 0, 0, 0}, {1, 1, 1, 1}, 0, 0},
+        {"fixed rows", {1, 1, 1, 1}, {1, 0, 1, 0}, {1, 1, 1, 1}, 0, 0},
+        {"rows by chance", {0, 1, 0, 1}, {0, 0, 0, 1}, {1, 1, 1, 1}, 0, 0},
+        {"a fixed group", {1, 1, 1, 1}, {0, 0, 0, 0}, {1, 1, 2, 2}, 2, 0},
+        {"Entire Model", {1, 1, 1, 1}, {0, 1, 0, 0}, {1, 1, 1, 1}, 0, 1},
+    };
+    for (const RangeCase& c : cases) {
+        StoreShapedRows();
+        ApplySettings(c);
+        // The rows a stretch spans, and the template's height over them.
+        int stretchFrom = Rows, stretchTo = -1;
+        if (c.fixedGroup > 0) {
+            stretchFrom = c.fixedGroup == 1 ? 0 : PatternGroups[c.fixedGroup - 1].lastBlock + 1;
+            stretchTo = PatternGroups[c.fixedGroup].lastBlock;
+        }
+        if (c.entireModel) stretchFrom = 0, stretchTo = Rows - 1;
+        const float span =
+            stretchTo < 0 ? 0 : RowDot(stretchTo, 1, 4).y - RowDot(stretchFrom, 1, 0).y;
+        const float base = RowDot(0, 1, 0).y;
+
+        RangeCoverage coverage;
+        int firstRowPresent = 0;
+        const int generations = 1000;
+        for (uint32_t seed = 1; seed <= generations; ++seed) {
+            SeedRandom(seed);
+            GenerateDesignFromPattern();
+            ASSERT_GE(BlockCount, 2) << c.name;  // two rows are always present
+            ASSERT_LE(BlockCount, Rows) << c.name;
+            // The rows the blocks came from: in order, every row that is always present.
+            const std::vector<int> rowOf(PatternRowOfBlock, PatternRowOfBlock + BlockCount);
+            ASSERT_EQ(std::adjacent_find(rowOf.begin(), rowOf.end(), std::greater_equal<int>()),
+                      rowOf.end())
+                << c.name;
+            for (int r = 0; r < Rows; ++r) {
+                if (!c.always[r]) continue;
+                ASSERT_NE(std::find(rowOf.begin(), rowOf.end(), r), rowOf.end()) << c.name;
+            }
+            firstRowPresent += rowOf[0] == 0;
+
+            EXPECT_EQ(SideDot(0, 0).y, base) << c.name << " " << seed;
+            float stretched = 0, fixedInStretch = 0;
+            std::vector<int> freeInStretch;
+            for (int o = 0; o < BlockCount; ++o) {
+                const int r = rowOf[size_t(o)];
+                const std::string row = std::string(c.name) + ", row " + std::to_string(r);
+                if (o == 0)
+                    coverage.Note(row + " bottom x", {RowDot(r, 0, 0).x, RowDot(r, 1, 0).x},
+                                  SideDot(0, 0).x);
+                else
+                    EXPECT_EQ(SideDot(o, 0).y, SideDot(o - 1, 4).y) << row;
+                coverage.Note(row + " top x", {RowDot(r, 0, 4).x, RowDot(r, 1, 4).x},
+                              SideDot(o, 4).x);
+                for (int m = 1; m <= 3; ++m) {
+                    const std::string dot = row + " middle dot " + std::to_string(m);
+                    coverage.Note(dot + " x", {RowDot(r, 0, m).x, RowDot(r, 1, m).x},
+                                  SideDot(o, m).x);
+                    coverage.Note(dot + " share", {RowShare(r, 0, m), RowShare(r, 1, m)},
+                                  Share(o, m));
+                }
+                if (r >= stretchFrom && r <= stretchTo) {
+                    stretched += Height(o);
+                    if (IsFixed(r))
+                        fixedInStretch += FixedHeight(o, r);
+                    else
+                        freeInStretch.push_back(o);
+                }
+                if (IsFixed(r)) {
+                    EXPECT_NEAR(Height(o), FixedHeight(o, r), 1e-3) << row;
+                } else if (r < stretchFrom || r > stretchTo) {
+                    // The first block's top is drawn from the base, whatever row it came from.
+                    coverage.Note(row + (o == 0 ? " top from the base" : " height"),
+                                  FreeHeight(o, r), Height(o));
+                }
+            }
+            if (stretchTo < 0 || freeInStretch.empty()) continue;
+            EXPECT_NEAR(stretched, span, 1e-2) << c.name << " " << seed;
+            ExpectStretchedWithinTheirRanges(freeInStretch, rowOf, std::fabs(span - fixedInStretch),
+                                             std::string(c.name) + " " + std::to_string(seed));
+        }
+        coverage.ExpectWholeRangesSeen();
+        // A row by chance is present in 51 of the 101 draws.
+        if (!c.always[0]) {
+            EXPECT_GT(firstRowPresent, generations * 45 / 100) << c.name;
+            EXPECT_LT(firstRowPresent, generations * 56 / 100) << c.name;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 // the reader, the number text of dialogs, and a save that never destroys the old file.
 #include "platform/textfile.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,9 +13,57 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <string>
 #include <vector>
 
 #include "tests/support/test_folder.h"
+
+// ---- A file whose state cannot be read ----------------------------------------------------------
+
+// The system cannot make fstat fail on a file it has just opened, yet a failing disk or a network
+// file system may. This process's fstat therefore passes every call on to the C library's, except
+// the first call on an open file that a test named: that one fails with the test's error number.
+namespace {
+
+std::mutex FailingStatLock;
+std::string FailingStatPath;  // the real path of the file, "" when none is named
+int FailingStatError = 0;
+
+// Names the file whose next fstat fails with `error`.
+void FailNextStatOf(const std::string& path, int error) {
+    std::lock_guard<std::mutex> guard(FailingStatLock);
+    FailingStatPath = std::filesystem::canonical(path).string();
+    FailingStatError = error;
+}
+// Whether the named file's fstat is still to fail.
+bool StatFailureArmed() {
+    std::lock_guard<std::mutex> guard(FailingStatLock);
+    return !FailingStatPath.empty();
+}
+
+// The real path of an open file descriptor; "" when the system does not tell it.
+std::string PathOfDescriptor(int fd) {
+    std::error_code error;
+    auto path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+    return error ? std::string() : path.string();
+}
+
+}  // namespace
+
+extern "C" int fstat(int fd, struct stat* info) noexcept {
+    using Stat = int (*)(int, struct stat*);
+    static const Stat systemStat = reinterpret_cast<Stat>(::dlsym(RTLD_NEXT, "fstat"));
+    {
+        std::lock_guard<std::mutex> guard(FailingStatLock);
+        if (!FailingStatPath.empty() && PathOfDescriptor(fd) == FailingStatPath) {
+            FailingStatPath.clear();
+            errno = FailingStatError;
+            return -1;
+        }
+    }
+    return systemStat(fd, info);
+}
 
 namespace {
 
@@ -390,6 +439,25 @@ TEST_F(TextFileTest, OpeningFailures) {
     WriteToFile(file, int32_t{1});
     EXPECT_FALSE(CloseFile(file));
     EXPECT_TRUE(Strays({}).empty());
+}
+
+// A file whose state cannot be read is not opened, and the reason told is the system's: the read
+// once went on with the state it never got and told a folder or "invalid argument".
+TEST_F(TextFileTest, AFileWhoseStateCannotBeReadIsNotOpened) {
+    folder.Write("data.txt", "spindora001 3\r\n");
+    TextFile file;
+    FailNextStatOf(folder.path + "data.txt", EIO);
+    EXPECT_FALSE(OpenFile(file, folder.path + "data.txt", FileRead));
+    EXPECT_FALSE(StatFailureArmed());  // the open did ask
+    EXPECT_FALSE(IsFileOpen(file));
+    EXPECT_EQ(file.error, EIO);
+    EXPECT_EQ(FileErrorText(file), std::strerror(EIO));
+    // The failure struck once: the next open reads the file.
+    ASSERT_TRUE(OpenFile(file, folder.path + "data.txt", FileRead));
+    std::string header;
+    EXPECT_TRUE(ReadFromFile(file, header));
+    EXPECT_EQ(header, "spindora001 3");
+    EXPECT_TRUE(CloseFile(file));
 }
 
 TEST_F(TextFileTest, WritingANewFileCreatesIt) {

@@ -350,7 +350,7 @@ Action StandardPattern() {
             for (int i = 1; i <= rows; ++i)
                 controls.push_back(Type(base + rows + i, i <= rows / 2 ? "1" : "2"));
             controls.push_back(Checked(base + 2 * rows + 2, false));
-            controls.push_back(Click(base + 198));
+            controls.push_back(Click(PatternDesignOkButton));
             Work(PatternDesignDialog, controls);
         };
         Answer fixed;
@@ -359,7 +359,8 @@ Action StandardPattern() {
         fixed.ready = [] { return IsDialogShown(PatternDesignDialog) && PatternDialogStep == 2; };
         fixed.act = [] {
             int rows = PatternDialogRows, groups = PatternDialogGroups, base = PatternDialogBaseId;
-            Work(PatternDesignDialog, {Click(base + 4 * rows + groups + 2), Click(base + 198)});
+            Work(PatternDesignDialog,
+                 {Click(base + 4 * rows + groups + 2), Click(PatternDesignOkButton)});
         };
         Expect(std::move(groups));
         Expect(std::move(fixed));

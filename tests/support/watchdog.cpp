@@ -2,29 +2,42 @@
 #include "tests/support/watchdog.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace {
 
-std::atomic<bool> Watching{false};
+// How often the thread looks whether the count moved.
+constexpr std::chrono::milliseconds LookEvery(250);
+
+std::mutex Lock;
+std::condition_variable StopAsked;
+bool Watching = false;  // under Lock
 std::thread Watcher;
 
 }  // namespace
 
 void StartWatchdog(const std::atomic<int64_t>& progress, int seconds, void (*hang)()) {
     StopWatchdog();
-    Watching = true;
+    {
+        std::lock_guard<std::mutex> guard(Lock);
+        Watching = true;
+    }
     Watcher = std::thread([&progress, seconds, hang] {
         int64_t seen = progress;
         auto since = std::chrono::steady_clock::now();
-        while (Watching) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        std::unique_lock<std::mutex> lock(Lock);
+        // Each wait ends at the next look, or at once when the watching is stopped.
+        while (!StopAsked.wait_for(lock, LookEvery, [] { return !Watching; })) {
             int64_t now = progress;
             if (now != seen) {
                 seen = now;
                 since = std::chrono::steady_clock::now();
             } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(seconds)) {
+                lock.unlock();
                 hang();
+                lock.lock();
                 since = std::chrono::steady_clock::now();
             }
         }
@@ -32,6 +45,10 @@ void StartWatchdog(const std::atomic<int64_t>& progress, int seconds, void (*han
 }
 
 void StopWatchdog() {
-    Watching = false;
+    {
+        std::lock_guard<std::mutex> guard(Lock);
+        Watching = false;
+    }
+    StopAsked.notify_all();
     if (Watcher.joinable()) Watcher.join();
 }

@@ -4,7 +4,11 @@
 // dialog of coloured buttons shown again and again leaves no memory behind.
 #include <gtest/gtest.h>
 
-#include <QTest>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QSet>
+#include <QWidget>
 #include <Qt>
 
 #include "app/app.h"
@@ -18,6 +22,33 @@
 #include "windows/windows.h"
 
 namespace {
+
+// Notes every widget painted while it lives, so that a test can wait for a dialog to be drawn as
+// a user would see it.
+class PaintWatch : public QObject {
+   public:
+    PaintWatch() { QApplication::instance()->installEventFilter(this); }
+    ~PaintWatch() override { QApplication::instance()->removeEventFilter(this); }
+    PaintWatch(const PaintWatch&) = delete;
+    PaintWatch& operator=(const PaintWatch&) = delete;
+    // True once every button the shown dialog shows has been painted.
+    bool ButtonsPainted(const DialogRecord& dialog) const {
+        QWidget* widget = DialogWidget(dialog);
+        if (!widget) return false;
+        for (QAbstractButton* button : widget->findChildren<QAbstractButton*>())
+            if (button->isVisible() && !painted.contains(button)) return false;
+        return true;
+    }
+
+   protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted.insert(object);
+        return false;
+    }
+
+   private:
+    QSet<QObject*> painted;
+};
 
 class DialogProgramTest : public RunningProgram {
    protected:
@@ -93,12 +124,16 @@ TEST_F(DialogProgramTest, SetColorsRedrawsTheOutlineAtOnceAndTheColourIsKeptAfte
 // for as long as the program ran (about 13 MB over the soak's 100,000 actions).
 TEST_F(DialogProgramTest, ShowingSetColorsAgainAndAgainLeavesNoMemoryBehind) {
     auto showAndCancel = [] {
-        auto shown = WhenShown(ColorsDialog, [] {
-            QTest::qWait(20);  // painted, as a user would see it
+        PaintWatch watch;
+        bool painted = false;
+        auto shown = WhenShown(ColorsDialog, [&] {
+            // Painted, as a user would see it: the style keeps its pictures of the buttons then.
+            painted = WaitUntil([&] { return watch.ButtonsPainted(ColorsDialog); });
             ClickControl(ColorsDialog, ColorsCancelButton);
         });
         Pick(CmdSetColors);
         ASSERT_TRUE(*shown);
+        ASSERT_TRUE(painted);
         ASSERT_FALSE(IsDialogShown(ColorsDialog));
     };
     auto heapInUse = [] { return HeapInUseKilobytes() / 1024.0; };

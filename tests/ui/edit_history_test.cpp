@@ -469,9 +469,9 @@ TEST_F(EditHistoryTest, TemplateAndPatternMenus) {
          [] {
              Pick(CmdMakeStandardPattern);
              ASSERT_TRUE(IsDialogShown(PatternDesignDialog));
-             ClickControl(PatternDesignDialog, PatternDialogBaseId + 198);
+             ClickControl(PatternDesignDialog, PatternDesignOkButton);
              EXPECT_NE(DesignText(), "") << "the first OK only adds the group rows";
-             ClickControl(PatternDesignDialog, PatternDialogBaseId + 198);
+             ClickControl(PatternDesignDialog, PatternDesignOkButton);
              EXPECT_FALSE(IsDialogShown(PatternDesignDialog));
          },
          Changes},

@@ -172,14 +172,14 @@ TEST_F(TemplatePatternTest, PatternDesignWindowMakesADesignBetweenTheTwo) {
     // Groups 1, 1, 2, 2 with the second group fixed and every block always there.
     for (int i = 1; i <= rows; ++i)
         TypeIntoControl(PatternDesignDialog, Base() + rows + i, i <= 2 ? "1" : "2");
-    ClickControl(PatternDesignDialog, Base() + 198);
+    ClickControl(PatternDesignDialog, PatternDesignOkButton);
     ASSERT_EQ(PatternDialogStep, 2);
     ASSERT_EQ(PatternGroupCount, 2);
     EXPECT_EQ(GetControlText(PatternDesignDialog, Base() + 4 * rows + 2), "Group 2");
     EXPECT_EQ(GetControlText(PatternDesignDialog, Base() + 4 * rows + 2 * 2 + 1), "Entire Model");
     ClickControl(PatternDesignDialog, Base() + 4 * rows + 2 + 2);  // Group 2's Fixed Height
     int snapshot = UndoIndex;
-    ClickControl(PatternDesignDialog, Base() + 198);
+    ClickControl(PatternDesignDialog, PatternDesignOkButton);
     EXPECT_FALSE(IsDialogShown(PatternDesignDialog));
     EXPECT_EQ(PatternDialogStep, 0);
     EXPECT_EQ(PatternState, 2);
@@ -204,15 +204,15 @@ TEST_F(TemplatePatternTest, CancelAndCloseBoxStoreNothingMore) {
     DesignAndWiderTemplate();
     Pick(CmdMakeStandardPattern);
     TypeIntoControl(PatternDesignDialog, Base() + BlockCount + 1, "7");
-    ClickControl(PatternDesignDialog, Base() + 199);
+    ClickControl(PatternDesignDialog, PatternDesignCancelButton);
     EXPECT_FALSE(IsDialogShown(PatternDesignDialog));
     EXPECT_EQ(PatternBlockSettings[0].group, 1);
     Pick(CmdMakeStandardPattern);
-    ClickControl(PatternDesignDialog, Base() + 198);
+    ClickControl(PatternDesignDialog, PatternDesignOkButton);
     // The block counts changed while the window was open: the warning, and the window stays.
     TemplateBlockCount = BlockCount + 1;
     PushScriptedAnswer({AnswerOk, "", -1});
-    ClickControl(PatternDesignDialog, Base() + 198);
+    ClickControl(PatternDesignDialog, PatternDesignOkButton);
     EXPECT_EQ(LastMessageBox().text, "Design and Template must have same number of blocks");
     EXPECT_TRUE(IsDialogShown(PatternDesignDialog));
     PressDialogCloseBox(PatternDesignDialog);
@@ -286,8 +286,8 @@ TEST_F(TemplatePatternTest, TwentyRowsInTwentyGroupsFitTheScreen) {
         EXPECT_TRUE(area.contains(window->frameGeometry())) << where;
         EXPECT_GE(window->frameGeometry().top() - area.top(), 20) << where;  // the caption
         QRect client = OnScreen(window);
-        QWidget* ok = ControlWidgetOf(PatternDesignDialog, Base() + 198);
-        QWidget* cancel = ControlWidgetOf(PatternDesignDialog, Base() + 199);
+        QWidget* ok = ControlWidgetOf(PatternDesignDialog, PatternDesignOkButton);
+        QWidget* cancel = ControlWidgetOf(PatternDesignDialog, PatternDesignCancelButton);
         QWidget* firstRow = ControlWidgetOf(PatternDesignDialog, Base() + 1);
         ASSERT_TRUE(ok && cancel && firstRow) << where;
         for (QWidget* button : {ok, cancel}) {
@@ -333,7 +333,7 @@ TEST_F(TemplatePatternTest, TwentyRowsInTwentyGroupsFitTheScreen) {
                         << where << " " << word << " nearer column " << other;
             }
         }
-        if (step == 1) ClickControl(PatternDesignDialog, Base() + 198);
+        if (step == 1) ClickControl(PatternDesignDialog, PatternDesignOkButton);
     }
     EXPECT_EQ(PatternGroupCount, 20);
     EXPECT_EQ(PatternDialogStep, 2);
