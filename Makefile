@@ -47,7 +47,7 @@ run: deps $(RELEASE)/build.ninja
 test: deps
 	tools/check-source
 	$(MAKE) release asan
-	tools/run-tests $(RELEASE) $(ASAN)
+	JOBS=$(JOBS) tools/run-tests $(RELEASE) $(ASAN)
 
 fuzz: deps $(FUZZ)/build.ninja
 	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_design fuzz_undo fuzz_settings fuzz_template \
