@@ -21,6 +21,7 @@
 #include "app/app.h"
 #include "app/dialogs.h"
 #include "app/toolbars.h"
+#include "editing/menu_ids.h"
 #include "generation/generation.h"
 #include "model/state.h"
 #include "platform/engine3d_internal.h"
@@ -31,7 +32,6 @@
 #include "printing/printing.h"
 #include "tests/support/ui_driver.h"
 #include "views/views.h"
-#include "windows/menu_ids.h"
 #include "windows/windows.h"
 
 namespace {
