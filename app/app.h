@@ -49,15 +49,18 @@ int SquareViewSide(int windowWidth, int windowHeight);
 
 // Handler of the main window: close box, key down, size and menu picks.
 int MainWindowProc();
-// Builds the menu bar on the main window with its start states.
+// Builds the menu bar on the main window: its items with the command table's captions, the keys
+// beside them ("Ctrl+Z" beside "Undo") and their states.
 void BuildMenuBar();
+// Gives every item of the menu bar the enabled and checked state its rule in the command table
+// derives from the program state. Run at the end of every handler of the shell's windows, after
+// a value dialog's OK and once every pass of the frame loop (for the dialogs of the lower tiers
+// that work beside it); it touches only the items whose state changed.
+void ShowMenuStates();
 // Runs the command of a menu id (no refresh).
 void RunMenuCommand(int id);
 // The keyboard shortcuts of a key-down message (virtual-key code), with and without Ctrl.
 void HandleShortcutKey(int key);
-// Shows each shortcut key beside the menu-bar items that run the same command ("Ctrl+Z" beside
-// "Undo"); the key itself stays the shortcut table's to handle.
-void ShowShortcutKeysInMenuBar();
 void ShowAboutBox();
 void ShowHelpBox();
 

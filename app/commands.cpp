@@ -1,11 +1,15 @@
-// The main window's handler and the commands behind the menu bar and the keyboard shortcuts:
-// every pick runs its command, then the common refresh of the views and the 3D model; every pick
-// and every key ends with the one undo snapshot of what it changed.
+// The command table, one row for every command of the menu bar, the shortcut keys and the Front
+// View's pop-up block menu, and the main window's handler: every pick runs its command, then the
+// common refresh of the views and the 3D model; every pick and every key ends with the one undo
+// snapshot of what it changed.
+#include "app/commands.h"
+
 #include <cmath>
 
 #include "app/app.h"
 #include "blocks/blocks.h"
 #include "editing/editing.h"
+#include "editing/menu_ids.h"
 #include "files/files.h"
 #include "generation/generation.h"
 #include "model/design.h"
@@ -17,27 +21,26 @@
 #include "preview3d/preview3d.h"
 #include "printing/printing.h"
 #include "views/views.h"
-#include "windows/menu_ids.h"
 #include "windows/windows.h"
 
 namespace {
 
-void EnableItems(std::initializer_list<int> ids, bool enabled) {
-    for (int id : ids) SetMenuItemEnabled(MainWindow, id, enabled);
+// ---- What the commands run ----------------------------------------------------------------------
+
+// A block command on the selected block (the one in use), as the Block Actions menu, the keys and
+// the pop-up block menu run it.
+template <void (*Operation)(int32_t block)>
+void OnSelectedBlock() {
+    Operation(SelectedBlockInUse());
 }
 
 // Fit to Wood Width (axis 0) or Length (axis 1): switched on, the design is scaled once so that
 // its half width or height meets the wood; the painter keeps it fitted after every edit.
 void ToggleFitToWood(int32_t axis) {
     int32_t& flag = axis == 0 ? FitToWoodWidth : FitToWoodLength;
-    int id = axis == 0 ? CmdFitToWoodWidth : CmdFitToWoodLength;
     flag = !flag;
-    SetMenuItemChecked(MainWindow, id, flag != 0);
     if (!flag) return;
-    if (axis == 0) {
-        AllowFlatSides = 0;
-        SetMenuItemChecked(MainWindow, CmdAllowFlatSides, false);
-    }
+    if (axis == 0) AllowFlatSides = 0;
     ComputeDesignExtents();
     // A design without width or height gives no finite factor: it is then left as it is.
     FitDesignToWood(axis, FitInSingle);
@@ -47,27 +50,21 @@ void ToggleFitToWood(int32_t axis) {
 
 void ToggleAllowFlatSides() {
     AllowFlatSides = !AllowFlatSides;
-    SetMenuItemChecked(MainWindow, CmdAllowFlatSides, AllowFlatSides != 0);
-    if (AllowFlatSides) {
-        FitToWoodWidth = 0;
-        SetMenuItemChecked(MainWindow, CmdFitToWoodWidth, false);
-    }
+    if (AllowFlatSides) FitToWoodWidth = 0;
 }
 
 void ToggleMetric() {
     MetricUnits = !MetricUnits;
-    SetMenuItemChecked(MainWindow, CmdUseMetricDimensions, MetricUnits != 0);
     for (float* value : {&DrillDiameter, &DrillDepth, &FeatureSize, &WoodWidth, &WoodLength})
         *value = MetricUnits ? *value * CentimetresPerInch : *value / CentimetresPerInch;
     WallThickness = RoundHalfEven(MetricUnits ? float(WallThickness) * CentimetresPerInch
                                               : float(WallThickness) / CentimetresPerInch);
 }
 
-void SetTemplateItems(bool shown) {
+// The template shown or hidden; the two Make Pattern items are offered with it.
+void ShowTemplate(bool shown) {
     TemplateShown = shown ? 1 : 0;
-    EnableItems({CmdCloseTemplate, CmdMakeQuickPattern, CmdMakeStandardPattern,
-                 CmdMoveTemplateLocation, CmdSwapTemplateWithDesign},
-                shown);
+    PatternMakingOffered = TemplateShown;
 }
 
 // A modal dialog, then the front view and the side profile redrawn and the 3D model rebuilt,
@@ -77,10 +74,8 @@ void ShowModalThenRepaint(DialogRecord& dialog) {
     RepaintFrontAndSide();
 }
 
-// The items that need a stored or opened pattern.
-void SetPatternItems(bool enabled) {
-    EnableItems({CmdDesignAndTemplateFromPattern, CmdClosePattern, CmdSavePattern}, enabled);
-}
+// A stored or opened pattern offers the items that need one.
+void OfferPattern() { PatternOffered = ClosePatternOffered = 1; }
 
 void KeepSelectionInDesign() {
     if (SelectedBlock > BlockCount - 1) SelectedBlock = BlockCount - 1;
@@ -99,7 +94,7 @@ bool TemplateForPattern() {
 void MakeQuickPattern() {
     if (!TemplateForPattern() || !StorePattern()) return;
     ResetPatternSettings();
-    SetPatternItems(true);
+    OfferPattern();
 }
 
 void MakeStandardPattern() {
@@ -109,7 +104,7 @@ void MakeStandardPattern() {
     if (!StorePattern()) return;
     if (fresh) ResetPatternSettings();
     StartStandardPattern();
-    SetPatternItems(true);
+    OfferPattern();
 }
 
 // The file's rows come back as design and template, and a new design is drawn between them. A
@@ -119,11 +114,8 @@ void OpenPatternFile() {
     NewDesign();
     // The template carries the design's cross-section; its blocks come from the file below.
     MakeTemplateFromDesign();
-    TemplateShown = 1;
-    EnableItems({CmdCloseTemplate, CmdSavePattern, CmdMoveTemplateLocation,
-                 CmdSwapTemplateWithDesign, CmdClosePattern, CmdMakeQuickPattern,
-                 CmdMakeStandardPattern, CmdDesignAndTemplateFromPattern},
-                true);
+    ShowTemplate(true);
+    OfferPattern();
     CopyPatternToDesignAndTemplate();
     NewDesign();
 }
@@ -132,216 +124,394 @@ void ClosePattern() {
     PatternLoaded = 0;
     PatternState = 0;
     ResetPatternSettings();
-    EnableItems({CmdClosePattern, CmdDesignAndTemplateFromPattern, CmdMakeQuickPattern,
-                 CmdMakeStandardPattern, CmdSavePattern},
-                false);
+    PatternMakingOffered = PatternOffered = ClosePatternOffered = 0;
 }
 
 // Copy Block from the menu or Ctrl+C: the clipboard is filled, so both paste items can be used.
 void CopySelectedBlock() {
     CopyBlock(SelectedBlockInUse());
-    EnableItems({CmdPasteBlockAbove, CmdPasteBlockBelow}, true);
+    PasteOffered = 1;
 }
 
-struct CommandEntry {
-    int id;
-    void (*run)();
-};
+// Ctrl+X: the paste items keep their state.
+void CutSelectedBlock() {
+    int32_t block = SelectedBlockInUse();
+    CopyBlock(block);
+    DeleteBlock(block);
+}
 
-const CommandEntry Commands[] = {
-    {CmdNewDesign, [] { NewDesign(); }},
-    {CmdOpenDesign,
-     [] {
-         OpenDesign();
-         SetMenuItemEnabled(MainWindow, CmdSaveDesign, true);
-     }},
-    {CmdSaveDesign, [] { SaveDesign(0); }},
-    {CmdSaveDesignAs,
-     [] {
-         SaveDesign(1);
-         SetMenuItemEnabled(MainWindow, CmdSaveDesign, true);
-     }},
-    {CmdOpenTexture,
-     [] {
-         UserTextureLoaded = 0;
-         SetMenuItemEnabled(MainWindow, CmdCloseTexture, true);
-         OpenTextureFile();
-     }},
-    {CmdCloseTexture,
-     [] {
-         UserTextureLoaded = 0;
-         SetMenuItemEnabled(MainWindow, CmdCloseTexture, false);
-         LoadDefaultTexture();
-     }},
-    {CmdPrint,
-     [] {
-         RenderFrame();
-         SavePreviewBitmap();
-         PrintDesign();
-     }},
-    {CmdQuit, [] { ConfirmQuit(); }},
-    {CmdUndo, [] { Undo(); }},
-    {CmdRedo, [] { Redo(); }},
-    {CmdFitToWoodWidth, [] { ToggleFitToWood(0); }},
-    {CmdFitToWoodLength, [] { ToggleFitToWood(1); }},
-    {CmdAllowFlatSides, ToggleAllowFlatSides},
-    {CmdShowAllDesignDots,
-     [] {
-         ShowAllDesignDots = !ShowAllDesignDots;
-         SetMenuItemChecked(MainWindow, CmdShowAllDesignDots, ShowAllDesignDots != 0);
-     }},
-    {CmdHideDimensions,
-     [] {
-         ShowDimensions = !ShowDimensions;
-         SetMenuItemChecked(MainWindow, CmdHideDimensions, ShowDimensions == 0);
-     }},
-    {CmdUseMetricDimensions, ToggleMetric},
-    {CmdOpenTemplate,
-     [] {
-         // Only a file that gave the template its blocks shows it.
-         if (OpenTemplate()) SetTemplateItems(true);
-     }},
-    {CmdCloseTemplate, [] { SetTemplateItems(false); }},
-    {CmdMakeTemplateFromDesign,
-     [] {
-         MakeTemplateFromDesign();
-         SetTemplateItems(true);
-     }},
-    {CmdSwapTemplateWithDesign,
-     [] {
-         if (TemplateShown == 1) SwapTemplateWithDesign();
-         KeepSelectionInDesign();
-     }},
-    {CmdOpenPattern, OpenPatternFile},
-    {CmdClosePattern, ClosePattern},
-    {CmdMakeQuickPattern, MakeQuickPattern},
-    {CmdMakeStandardPattern, MakeStandardPattern},
-    {CmdSavePattern,
-     [] {
-         if (PatternLoaded == 1) SavePattern();
-     }},
-    {CmdDesignAndTemplateFromPattern,
-     [] {
-         CopyPatternToDesignAndTemplate();
-         KeepSelectionInDesign();
-     }},
-    {CmdRandomizeBlock, [] { RandomizeBlock(ViewSide, SideRight, 1, SelectedBlockInUse()); }},
-    {CmdCopyBlock, CopySelectedBlock},
-    {CmdNewCylinder,
-     [] {
-         NewCylinder();
-         StraightenDotsInColumns(0);
-     }},
-    {CmdStraightenVerticalTop, [] { StraightenSidesInColumns(1); }},
-    {CmdStraightenVerticalBottom, [] { StraightenSidesInColumns(0); }},
-    {CmdStraightenBetweenSquares, StraightenSidesBetweenInColumns},
-    {CmdHollowModel, [] { HollowModel(WallThicknessInDesignUnits(WallThickness)); }},
-    {CmdDrillTop, DrillTop},
-    {CmdDrillBottom, DrillBottom},
-    {CmdDrillThrough, DrillThrough},
-    {CmdDishTop, DishTop},
-    {CmdDishBottom, DishBottom},
-    {CmdStepDishTop, StepDishTop},
-    {CmdStepDishBottom, StepDishBottom},
-    {CmdComplexEndFaceTop, [] { ToggleComplexEndFace(1); }},
-    {CmdComplexEndFaceBottom, [] { ToggleComplexEndFace(0); }},
-    {CmdGrowHeight, [] { ScaleDesign(1, 1, GrowShrinkFactor); }},
-    {CmdGrowWidth, [] { ScaleDesign(0, 1, GrowShrinkFactor); }},
-    {CmdGrowBoth, [] { ScaleDesign(2, 1, GrowShrinkFactor); }},
-    {CmdShrinkHeight, [] { ScaleDesign(1, -1, GrowShrinkFactor); }},
-    {CmdShrinkWidth, [] { ScaleDesign(0, -1, GrowShrinkFactor); }},
-    {CmdShrinkBoth, [] { ScaleDesign(2, -1, GrowShrinkFactor); }},
-    {CmdFlipDesign, FlipDesign},
-    {CmdShowSolid, [] { dxSetObjectFill(ModelMesh, FillSolid); }},
-    {CmdShowWireframe, [] { dxSetObjectFill(ModelMesh, FillWireframe); }},
-    {CmdShowPoints, [] { dxSetObjectFill(ModelMesh, FillPoints); }},
-    {CmdAdjustLight, [] { ShowModelessDialog(LightControlsDialog, &MainWindow); }},
-    {CmdNumberOfBlocks, [] { ShowModelessDialog(BlockCountDialog, &MainWindow); }},
-    {CmdProfileSmoothness, [] { ShowModelessDialog(ProfileSmoothnessDialog, &MainWindow); }},
-    {CmdWallThickness, [] { ShowModelessDialog(WallThicknessDialog, &MainWindow); }},
-    {CmdSetGrowShrinkScale, [] { ShowModalDialog(ScaleDialog, nullptr); }},
-    {CmdSetFeatureSize, [] { ShowModalDialog(FeatureSizeDialog, nullptr); }},
-    {CmdSetDrillSize,
-     [] {
-         RenderFrame();
-         ShowModalDialog(DrillSizeDialog, nullptr);
-     }},
+// The Print item renders a frame first; Ctrl+P does not, since the capture renders one itself.
+void PrintDesignWithPicture() {
+    SavePreviewBitmap();
+    PrintDesign();
+}
+
+// ---- When the items are enabled and checked -----------------------------------------------------
+
+bool TemplateIsShown() { return TemplateShown != 0; }
+bool PatternMakingIsOffered() { return PatternMakingOffered != 0; }
+bool PatternIsOffered() { return PatternOffered != 0; }
+bool PasteIsOffered() { return PasteOffered != 0; }
+
+// ---- The table ----------------------------------------------------------------------------------
+
+// The menu bar's order and submenus are its layout (app/menus.cpp), the pop-up's its own
+// (editing/block_menu.cpp); both name the rows by id.
+const Command Commands[] = {
+    // File
+    {.id = CmdNewDesign,
+     .caption = "New Design",
+     .key = PlainKey('N'),
+     .run = [] { NewDesign(); },
+     // Shown as asked from the Front View, with its own frame rendered.
+     .popupRun = [] { NewDesignForView(ViewSide); }},
+    {.id = CmdOpenDesign,
+     .caption = "&Open Design",
+     .run =
+         [] {
+             OpenDesign();
+             SaveOffered = 1;
+         }},
+    {.id = CmdOpenTexture,
+     .caption = "&Open Texture",
+     .run =
+         [] {
+             UserTextureLoaded = 0;
+             CloseTextureOffered = 1;
+             OpenTextureFile();
+         }},
+    {.id = CmdCloseTexture,
+     .caption = "&Close Texture",
+     .run =
+         [] {
+             UserTextureLoaded = 0;
+             CloseTextureOffered = 0;
+             LoadDefaultTexture();
+         },
+     .enabled = [] { return CloseTextureOffered != 0; }},
+    {.id = CmdSaveDesign,
+     .caption = "Save",
+     .run = [] { SaveDesign(0); },
+     .enabled = [] { return SaveOffered != 0; }},
+    {.id = CmdSaveDesignAs,
+     .caption = "&Save Design As...",
+     .run =
+         [] {
+             SaveDesign(1);
+             SaveOffered = 1;
+         }},
+    {.id = CmdPrint,
+     .caption = "&Print",
+     .key = CtrlKey('P'),
+     .run =
+         [] {
+             RenderFrame();
+             PrintDesignWithPicture();
+         },
+     .keyRun = PrintDesignWithPicture},
+    {.id = CmdQuit, .caption = "&Quit", .run = [] { ConfirmQuit(); }},
+
+    // Edit: offered while there is a snapshot to go to; the keys go whether or not.
+    {.id = CmdUndo,
+     .caption = "Undo",
+     .key = CtrlKey('Z'),
+     .run = [] { Undo(); },
+     .enabled = UndoPossible},
+    {.id = CmdRedo,
+     .caption = "&Redo",
+     .key = CtrlKey('Y'),
+     .run = [] { Redo(); },
+     .enabled = RedoPossible},
+
+    // Preferences
+    {.id = CmdNumberOfBlocks,
+     .caption = "Number of Blocks",
+     .run = [] { ShowModelessDialog(BlockCountDialog, &MainWindow); }},
+    {.id = CmdProfileSmoothness,
+     .caption = "Profile Smoothness",
+     .run = [] { ShowModelessDialog(ProfileSmoothnessDialog, &MainWindow); }},
     // These three change what the Front View draws, so it is redrawn before the common refresh.
-    {CmdSetWoodSize, [] { ShowModalThenRepaint(WoodSizeDialog); }},
-    {CmdMoveTemplateLocation, [] { ShowModalThenRepaint(TemplateLocationDialog); }},
-    {CmdSetColors, [] { ShowModalThenRepaint(ColorsDialog); }},
-    {CmdShowHelp, ShowHelpBox},
-    {CmdShowAbout, ShowAboutBox},
-};
+    {.id = CmdSetWoodSize,
+     .caption = "Set Wood Size",
+     .run = [] { ShowModalThenRepaint(WoodSizeDialog); }},
+    {.id = CmdFitToWoodWidth,
+     .caption = "Fit to Wood Width",
+     .run = [] { ToggleFitToWood(0); },
+     .checked = [] { return FitToWoodWidth != 0; }},
+    {.id = CmdFitToWoodLength,
+     .caption = "Fit to Wood Length",
+     .run = [] { ToggleFitToWood(1); },
+     .checked = [] { return FitToWoodLength != 0; }},
+    {.id = CmdAllowFlatSides,
+     .caption = "Allow Flat Sides",
+     .run = ToggleAllowFlatSides,
+     .checked = [] { return AllowFlatSides != 0; }},
+    {.id = CmdSetColors,
+     .caption = "Set Colors",
+     .run = [] { ShowModalThenRepaint(ColorsDialog); }},
+    {.id = CmdShowAllDesignDots,
+     .caption = "Show All Design Dots",
+     .run = [] { ShowAllDesignDots = !ShowAllDesignDots; },
+     .checked = [] { return ShowAllDesignDots != 0; }},
+    {.id = CmdHideDimensions,
+     .caption = "Hide Dimensions",
+     .run = [] { ShowDimensions = !ShowDimensions; },
+     .checked = [] { return ShowDimensions == 0; }},
+    {.id = CmdUseMetricDimensions,
+     .caption = "Use Metric Dimensions",
+     .run = ToggleMetric,
+     .checked = [] { return MetricUnits != 0; }},
 
-// A key with the commands it runs with Ctrl held and without, and the menu-bar items that run the
-// same commands (0 for none): those items show the key beside their captions.
-struct ShortcutEntry {
-    int key;
-    void (*withCtrl)();
-    void (*withoutCtrl)();
-    int withCtrlItem = 0;
-    int withoutCtrlItem = 0;
-};
+    // Template
+    {.id = CmdOpenTemplate,
+     .caption = "&Open Template",
+     .run =
+         [] {
+             // Only a file that gave the template its blocks shows it; it also offers Close
+             // Pattern.
+             if (!OpenTemplate()) return;
+             ClosePatternOffered = 1;
+             ShowTemplate(true);
+         }},
+    {.id = CmdCloseTemplate,
+     .caption = "Close Template",
+     .run = [] { ShowTemplate(false); },
+     .enabled = TemplateIsShown},
+    {.id = CmdMakeTemplateFromDesign,
+     .caption = "Make Template from Design",
+     .run =
+         [] {
+             MakeTemplateFromDesign();
+             ShowTemplate(true);
+         }},
+    {.id = CmdSwapTemplateWithDesign,
+     .caption = "Swap Template with Design",
+     .run =
+         [] {
+             if (TemplateShown == 1) SwapTemplateWithDesign();
+             KeepSelectionInDesign();
+         },
+     .enabled = TemplateIsShown},
+    {.id = CmdMoveTemplateLocation,
+     .caption = "Move Template Location",
+     .run = [] { ShowModalThenRepaint(TemplateLocationDialog); },
+     .enabled = TemplateIsShown},
 
-const ShortcutEntry Shortcuts[] = {
-    {'P',
-     [] {
-         SavePreviewBitmap();
-         PrintDesign();
-     },
-     nullptr, CmdPrint},
-    {'C', CopySelectedBlock, nullptr, CmdCopyBlock},
-    {'V', [] { RunSelectedBlockCommand(CmdPasteBlockAbove); }, [] { AlignVerticalArmed = 1; },
-     CmdPasteBlockAbove},
-    // Cut: the paste items keep their state.
-    {'X',
-     [] {
-         int32_t block = SelectedBlockInUse();
-         CopyBlock(block);
-         DeleteBlock(block);
-     },
-     nullptr},
-    {'Z', [] { Undo(); }, nullptr, CmdUndo},
-    {'Y', [] { Redo(); }, nullptr, CmdRedo},
-    {'U', nullptr, [] { RunSelectedBlockCommand(CmdMoveBlockUp); }, 0, CmdMoveBlockUp},
-    {'W', nullptr, [] { RunSelectedBlockCommand(CmdMoveBlockDown); }, 0, CmdMoveBlockDown},
-    {'N', nullptr, [] { NewDesign(); }, 0, CmdNewDesign},
-    {'Q', nullptr, [] { SaveExampleBitmap(); }},
-    {'F', nullptr, FlipDesign, 0, CmdFlipDesign},
-    {'S', nullptr, [] { RunSelectedBlockCommand(CmdStraightenDots); }, 0, CmdStraightenDots},
-    // As "Vertical with Bottom Square".
-    {'I', nullptr, [] { StraightenSidesInColumns(0); }, 0, CmdStraightenVerticalBottom},
-    {'L', nullptr, [] { RunSelectedBlockCommand(CmdLevelDots); }, 0, CmdLevelDots},
-    {'H', nullptr, [] { AlignHorizontalArmed = 1; }},
-    {'D', nullptr, [] { AlignTangentArmed = 1; }},
+    // Pattern
+    {.id = CmdOpenPattern, .caption = "&Open Pattern", .run = OpenPatternFile},
+    {.id = CmdClosePattern,
+     .caption = "&Close Pattern",
+     .run = ClosePattern,
+     .enabled = [] { return ClosePatternOffered != 0; }},
+    {.id = CmdMakeQuickPattern,
+     .caption = "Make &Quick Pattern",
+     .run = MakeQuickPattern,
+     .enabled = PatternMakingIsOffered},
+    {.id = CmdMakeStandardPattern,
+     .caption = "Make &Standard Pattern",
+     .run = MakeStandardPattern,
+     .enabled = PatternMakingIsOffered},
+    {.id = CmdSavePattern,
+     .caption = "&Save Pattern",
+     .run =
+         [] {
+             if (PatternLoaded == 1) SavePattern();
+         },
+     .enabled = PatternIsOffered},
+    {.id = CmdDesignAndTemplateFromPattern,
+     .caption = "Design and Template from Pattern",
+     .run =
+         [] {
+             CopyPatternToDesignAndTemplate();
+             KeepSelectionInDesign();
+         },
+     .enabled = PatternIsOffered},
+
+    // Actions
+    {.id = CmdNewCylinder,
+     .caption = "New Cylinder",
+     .run =
+         [] {
+             NewCylinder();
+             StraightenDotsInColumns(0);
+         }},
+    {.id = CmdFlipDesign,
+     .caption = "&Flip Design",
+     .popupCaption = "Flip",
+     .key = PlainKey('F'),
+     .run = FlipDesign},
+    {.id = CmdStraightenVerticalTop,
+     .caption = "Vertical with Top Square",
+     .run = [] { StraightenSidesInColumns(1); }},
+    {.id = CmdStraightenVerticalBottom,
+     .caption = "Vertical with Bottom Square",
+     .key = PlainKey('I'),
+     .run = [] { StraightenSidesInColumns(0); }},
+    {.id = CmdStraightenBetweenSquares,
+     .caption = "Between Bottom and Top Square",
+     .run = StraightenSidesBetweenInColumns},
+    {.id = CmdWallThickness,
+     .caption = "Wall Thickness",
+     .run = [] { ShowModelessDialog(WallThicknessDialog, &MainWindow); }},
+    {.id = CmdHollowModel,
+     .caption = "Hollow Model",
+     .run = [] { HollowModel(WallThicknessInDesignUnits(WallThickness)); }},
+    {.id = CmdSetDrillSize,
+     .caption = "Set Drill Size",
+     .run =
+         [] {
+             RenderFrame();
+             ShowModalDialog(DrillSizeDialog, nullptr);
+         }},
+    {.id = CmdDrillTop, .caption = "Top", .run = DrillTop},
+    {.id = CmdDrillBottom, .caption = "Bottom", .run = DrillBottom},
+    {.id = CmdDrillThrough, .caption = "Through", .run = DrillThrough},
+    {.id = CmdDishTop, .caption = "Top", .run = DishTop},
+    {.id = CmdDishBottom, .caption = "Bottom", .run = DishBottom},
+    {.id = CmdStepDishTop, .caption = "Top", .run = StepDishTop},
+    {.id = CmdStepDishBottom, .caption = "Bottom", .run = StepDishBottom},
+    {.id = CmdSetFeatureSize,
+     .caption = "Set Bead/Cove/Groove/Block Size",
+     .run = [] { ShowModalDialog(FeatureSizeDialog, nullptr); }},
+    {.id = CmdInsertBeadAbove, .caption = "Above", .run = OnSelectedBlock<InsertBeadAbove>},
+    {.id = CmdInsertBeadBelow, .caption = "Below", .run = OnSelectedBlock<InsertBeadBelow>},
+    {.id = CmdInsertCoveAbove, .caption = "Above", .run = OnSelectedBlock<InsertCoveAbove>},
+    {.id = CmdInsertCoveBelow, .caption = "Below", .run = OnSelectedBlock<InsertCoveBelow>},
+    {.id = CmdInsertGrooveAbove, .caption = "Above", .run = OnSelectedBlock<InsertGrooveAbove>},
+    {.id = CmdInsertGrooveBelow, .caption = "Below", .run = OnSelectedBlock<InsertGrooveBelow>},
+    {.id = CmdInsertBlockAbove, .caption = "Above", .run = OnSelectedBlock<InsertBlockAbove>},
+    {.id = CmdInsertBlockBelow, .caption = "Below", .run = OnSelectedBlock<InsertBlockBelow>},
+    {.id = CmdSetGrowShrinkScale,
+     .caption = "Set Scale for Grow/Shrink",
+     .run = [] { ShowModalDialog(ScaleDialog, nullptr); }},
+    {.id = CmdGrowHeight, .caption = "Height", .run = [] { ScaleDesign(1, 1, GrowShrinkFactor); }},
+    {.id = CmdGrowWidth, .caption = "Width", .run = [] { ScaleDesign(0, 1, GrowShrinkFactor); }},
+    {.id = CmdGrowBoth, .caption = "Both", .run = [] { ScaleDesign(2, 1, GrowShrinkFactor); }},
+    {.id = CmdShrinkHeight,
+     .caption = "Height",
+     .run = [] { ScaleDesign(1, -1, GrowShrinkFactor); }},
+    {.id = CmdShrinkWidth, .caption = "Width", .run = [] { ScaleDesign(0, -1, GrowShrinkFactor); }},
+    {.id = CmdShrinkBoth, .caption = "Both", .run = [] { ScaleDesign(2, -1, GrowShrinkFactor); }},
+    {.id = CmdComplexEndFaceTop,
+     .caption = "Top",
+     .run = [] { ToggleComplexEndFace(1); },
+     .checked = [] { return ComplexEndTop != 0; }},
+    {.id = CmdComplexEndFaceBottom,
+     .caption = "Bottom",
+     .run = [] { ToggleComplexEndFace(0); },
+     .checked = [] { return ComplexEndBottom != 0; }},
+
+    // Block Actions
+    {.id = CmdCopyBlock, .caption = "Copy Block", .key = CtrlKey('C'), .run = CopySelectedBlock},
+    // Ctrl+V pastes whether the items are offered or not.
+    {.id = CmdPasteBlockAbove,
+     .caption = "Paste Copied Block Above",
+     .key = CtrlKey('V'),
+     .run = OnSelectedBlock<PasteBlockAbove>,
+     .enabled = PasteIsOffered},
+    {.id = CmdPasteBlockBelow,
+     .caption = "Paste Copied Block Below",
+     .run = OnSelectedBlock<PasteBlockBelow>,
+     .enabled = PasteIsOffered},
+    {.id = CmdDeleteBlock,
+     .caption = "Delete Block",
+     .popupCaption = "Delete Selected Block",
+     .run = OnSelectedBlock<DeleteBlock>},
+    {.id = CmdConvertBlockToBead,
+     .caption = "Convert Block to Bead",
+     .popupCaption = "Bead",
+     .run = OnSelectedBlock<ConvertBlockToBead>},
+    {.id = CmdConvertBlockToCove,
+     .caption = "Convert Block to Cove",
+     .popupCaption = "Cove",
+     .run = OnSelectedBlock<ConvertBlockToCove>},
+    // Flat is the pop-up's name for straightening the block's dots.
+    {.id = CmdConvertBlockToFlat,
+     .popupCaption = "Flat",
+     .run = OnSelectedBlock<StraightenDotsInColumns>},
+    {.id = CmdMoveBlockUp,
+     .caption = "Move Block Up",
+     .popupCaption = "Up",
+     .key = PlainKey('U'),
+     .run = OnSelectedBlock<MoveBlockUp>},
+    {.id = CmdMoveBlockDown,
+     .caption = "Move Block Down",
+     .popupCaption = "Down",
+     .key = PlainKey('W'),
+     .run = OnSelectedBlock<MoveBlockDown>},
+    {.id = CmdRandomizeBlock,
+     .caption = "Randomize Block",
+     .popupCaption = "Randomize Selected Block",
+     .run = [] { RandomizeBlock(ViewSide, SideRight, 1, SelectedBlockInUse()); }},
+    {.id = CmdStraightenDots,
+     .caption = "Straighten Dots",
+     .popupCaption = "Straighten Dots in Selected Block",
+     .key = PlainKey('S'),
+     .run = OnSelectedBlock<StraightenDotsInColumns>},
+    {.id = CmdLevelDots,
+     .caption = "Level Dots",
+     .key = PlainKey('L'),
+     .run = OnSelectedBlock<LevelDotsInColumns>},
+
+    // View
+    {.id = CmdShowSolid, .caption = "Solid", .run = [] { dxSetObjectFill(ModelMesh, FillSolid); }},
+    {.id = CmdShowWireframe,
+     .caption = "&Wireframe",
+     .run = [] { dxSetObjectFill(ModelMesh, FillWireframe); }},
+    {.id = CmdShowPoints,
+     .caption = "&Point",
+     .run = [] { dxSetObjectFill(ModelMesh, FillPoints); }},
+    {.id = CmdAdjustLight,
+     .caption = "Adjust Light",
+     .run = [] { ShowModelessDialog(LightControlsDialog, &MainWindow); }},
+
+    // Help
+    {.id = CmdShowHelp, .caption = "&Help", .run = ShowHelpBox},
+    {.id = CmdShowAbout, .caption = "&About", .run = ShowAboutBox},
+
+    // Keys of their own: the cut, the example picture, and the click tools they arm.
+    {.key = CtrlKey('X'), .run = CutSelectedBlock},
+    {.key = PlainKey('Q'), .run = [] { SaveExampleBitmap(); }},
+    {.key = PlainKey('V'), .run = [] { AlignVerticalArmed = 1; }},
+    {.key = PlainKey('H'), .run = [] { AlignHorizontalArmed = 1; }},
+    {.key = PlainKey('D'), .run = [] { AlignTangentArmed = 1; }},
 };
 
 }  // namespace
 
+std::span<const Command> AllCommands() { return Commands; }
+
+const Command* FindCommand(int id) { return id == 0 ? nullptr : FindRow(Commands, id); }
+
+const char* PopupCaption(int id) {
+    const Command* command = FindCommand(id);
+    if (!command) return "";
+    if (command->popupCaption) return command->popupCaption;
+    return command->caption ? command->caption : "";
+}
+
+void RunPopupCommand(int id) {
+    const Command* command = FindCommand(id);
+    if (!command) return;
+    void (*run)() = command->popupRun ? command->popupRun : command->run;
+    if (run) run();
+}
+
 void RunMenuCommand(int id) {
-    if (RunSelectedBlockCommand(id)) return;
-    if (const CommandEntry* command = FindRow(Commands, id)) command->run();
+    const Command* command = FindCommand(id);
+    if (command && command->run) command->run();
 }
 
 void HandleShortcutKey(int key) {
     bool ctrl = GetAsyncKeyState(VkControl) != 0;
-    for (const ShortcutEntry& entry : Shortcuts) {
-        if (entry.key != key) continue;
-        void (*run)() = ctrl ? entry.withCtrl : entry.withoutCtrl;
+    for (const Command& command : Commands) {
+        if (command.key.key != key || command.key.ctrl != ctrl) continue;
+        void (*run)() = command.keyRun ? command.keyRun : command.run;
         if (run) run();
         break;
     }
     // Every window's keys end here, so this is where a key's change of the design is recorded.
     SnapshotIfDesignChanged();
-}
-
-void ShowShortcutKeysInMenuBar() {
-    for (const ShortcutEntry& entry : Shortcuts) {
-        std::string key(1, char(entry.key));
-        if (entry.withCtrlItem) SetMenuItemKeyText(MainWindow, entry.withCtrlItem, "Ctrl+" + key);
-        if (entry.withoutCtrlItem) SetMenuItemKeyText(MainWindow, entry.withoutCtrlItem, key);
-    }
 }
 
 void ShowAboutBox() {
@@ -385,5 +555,6 @@ int MainWindowProc() {
         default:
             break;
     }
+    ShowMenuStates();
     return 0;
 }

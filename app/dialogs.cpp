@@ -2,6 +2,7 @@
 // in the order they are built, and the handler that the small value-entry dialogs share.
 #include "app/dialogs.h"
 
+#include "app/app.h"
 #include "files/files.h"
 #include "generation/generation.h"
 #include "model/state.h"
@@ -48,6 +49,7 @@ int HandleValueDialog(const ValueDialog& dialog) {
                 if (dialog.afterOk) dialog.afterOk();
                 // A modeless dialog's OK is an action of its own, outside any menu pick.
                 SnapshotIfDesignChanged();
+                ShowMenuStates();
             } else if (id == dialog.cancelButton) {
                 CloseDialog(record, DialogCancel);
             } else if (dialog.click) {

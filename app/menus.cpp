@@ -1,182 +1,203 @@
-// The main window's menu bar: one table of menus, items, separators and submenus in their order,
-// walked once to build the bar, the items greyed at start, and the shortcut keys shown beside the
-// items they run.
+// The main window's menu bar: its layout of menus, separators, submenus and the commands' items in
+// their order, walked once to build the bar with the captions and keys of the command table, and
+// the one place that gives every item its enabled and checked state from the program state.
+#include <algorithm>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "app/commands.h"
+#include "editing/menu_ids.h"
 #include "model/state.h"
 #include "platform/toolkit.h"
-#include "windows/menu_ids.h"
 #include "windows/windows.h"
 
 namespace {
 
-const MenuLine MenuBarLines[] = {
+// The menus in order with their separators and submenus. An item names its command, whose caption
+// it shows (nullptr); only an item shown under a name of its own gives it here.
+const MenuLine MenuBarLayout[] = {
     {TopMenu, "&File", 0},
+    // The one item shown under a name of its own: File's New runs New Design.
     {Item, "&New", CmdNewDesign},
     {Separator, "", 0},
-    {Item, "&Open Design", CmdOpenDesign},
-    {Item, "&Open Texture", CmdOpenTexture},
-    {Item, "&Close Texture", CmdCloseTexture},
-    {Item, "Save", CmdSaveDesign},
-    {Item, "&Save Design As...", CmdSaveDesignAs},
+    {Item, nullptr, CmdOpenDesign},
+    {Item, nullptr, CmdOpenTexture},
+    {Item, nullptr, CmdCloseTexture},
+    {Item, nullptr, CmdSaveDesign},
+    {Item, nullptr, CmdSaveDesignAs},
     {Separator, "", 0},
-    {Item, "&Print", CmdPrint},
-    {Item, "&Quit", CmdQuit},
+    {Item, nullptr, CmdPrint},
+    {Item, nullptr, CmdQuit},
 
     {TopMenu, "&Edit", 0},
-    {Item, "Undo", CmdUndo},
-    {Item, "&Redo", CmdRedo},
+    {Item, nullptr, CmdUndo},
+    {Item, nullptr, CmdRedo},
 
     {TopMenu, "&Preferences", 0},
-    {Item, "Number of Blocks", CmdNumberOfBlocks},
-    {Item, "Profile Smoothness", CmdProfileSmoothness},
+    {Item, nullptr, CmdNumberOfBlocks},
+    {Item, nullptr, CmdProfileSmoothness},
     {Separator, "", 0},
-    {Item, "Set Wood Size", CmdSetWoodSize},
-    {Item, "Fit to Wood Width", CmdFitToWoodWidth},
-    {Item, "Fit to Wood Length", CmdFitToWoodLength},
-    {Item, "Allow Flat Sides", CmdAllowFlatSides},
+    {Item, nullptr, CmdSetWoodSize},
+    {Item, nullptr, CmdFitToWoodWidth},
+    {Item, nullptr, CmdFitToWoodLength},
+    {Item, nullptr, CmdAllowFlatSides},
     {Separator, "", 0},
-    {Item, "Set Colors", CmdSetColors},
-    {Item, "Show All Design Dots", CmdShowAllDesignDots},
-    {Item, "Hide Dimensions", CmdHideDimensions},
-    {Item, "Use Metric Dimensions", CmdUseMetricDimensions},
+    {Item, nullptr, CmdSetColors},
+    {Item, nullptr, CmdShowAllDesignDots},
+    {Item, nullptr, CmdHideDimensions},
+    {Item, nullptr, CmdUseMetricDimensions},
 
     {TopMenu, "&Template", 0},
-    {Item, "&Open Template", CmdOpenTemplate},
-    {Item, "Close Template", CmdCloseTemplate},
+    {Item, nullptr, CmdOpenTemplate},
+    {Item, nullptr, CmdCloseTemplate},
     {Separator, "", 0},
-    {Item, "Make Template from Design", CmdMakeTemplateFromDesign},
-    {Item, "Swap Template with Design", CmdSwapTemplateWithDesign},
-    {Item, "Move Template Location", CmdMoveTemplateLocation},
+    {Item, nullptr, CmdMakeTemplateFromDesign},
+    {Item, nullptr, CmdSwapTemplateWithDesign},
+    {Item, nullptr, CmdMoveTemplateLocation},
 
     {TopMenu, "&Pattern", 0},
-    {Item, "&Open Pattern", CmdOpenPattern},
-    {Item, "&Close Pattern", CmdClosePattern},
+    {Item, nullptr, CmdOpenPattern},
+    {Item, nullptr, CmdClosePattern},
     {Separator, "", 0},
-    {Item, "Make &Quick Pattern", CmdMakeQuickPattern},
-    {Item, "Make &Standard Pattern", CmdMakeStandardPattern},
-    {Item, "&Save Pattern", CmdSavePattern},
+    {Item, nullptr, CmdMakeQuickPattern},
+    {Item, nullptr, CmdMakeStandardPattern},
+    {Item, nullptr, CmdSavePattern},
     {Separator, "", 0},
-    {Item, "Design and Template from Pattern", CmdDesignAndTemplateFromPattern},
+    {Item, nullptr, CmdDesignAndTemplateFromPattern},
 
     {TopMenu, "&Actions", 0},
-    {Item, "New Design", CmdNewDesign},
-    {Item, "New Cylinder", CmdNewCylinder},
-    {Item, "&Flip Design", CmdFlipDesign},
+    {Item, nullptr, CmdNewDesign},
+    {Item, nullptr, CmdNewCylinder},
+    {Item, nullptr, CmdFlipDesign},
     {SubMenu, "Straighten Sides...", 0},
-    {Item, "Vertical with Top Square", CmdStraightenVerticalTop},
-    {Item, "Vertical with Bottom Square", CmdStraightenVerticalBottom},
-    {Item, "Between Bottom and Top Square", CmdStraightenBetweenSquares},
+    {Item, nullptr, CmdStraightenVerticalTop},
+    {Item, nullptr, CmdStraightenVerticalBottom},
+    {Item, nullptr, CmdStraightenBetweenSquares},
     {EndSubMenu, "", 0},
     {Separator, "", 0},
-    {Item, "Wall Thickness", CmdWallThickness},
-    {Item, "Hollow Model", CmdHollowModel},
+    {Item, nullptr, CmdWallThickness},
+    {Item, nullptr, CmdHollowModel},
     {Separator, "", 0},
     {SubMenu, "Drill", 0},
-    {Item, "Set Drill Size", CmdSetDrillSize},
-    {Item, "Top", CmdDrillTop},
-    {Item, "Bottom", CmdDrillBottom},
-    {Item, "Through", CmdDrillThrough},
+    {Item, nullptr, CmdSetDrillSize},
+    {Item, nullptr, CmdDrillTop},
+    {Item, nullptr, CmdDrillBottom},
+    {Item, nullptr, CmdDrillThrough},
     {EndSubMenu, "", 0},
     {SubMenu, "Dish", 0},
-    {Item, "Top", CmdDishTop},
-    {Item, "Bottom", CmdDishBottom},
+    {Item, nullptr, CmdDishTop},
+    {Item, nullptr, CmdDishBottom},
     {EndSubMenu, "", 0},
     {SubMenu, "Step/Dish", 0},
-    {Item, "Top", CmdStepDishTop},
-    {Item, "Bottom", CmdStepDishBottom},
+    {Item, nullptr, CmdStepDishTop},
+    {Item, nullptr, CmdStepDishBottom},
     {EndSubMenu, "", 0},
     {Separator, "", 0},
-    {Item, "Set Bead/Cove/Groove/Block Size", CmdSetFeatureSize},
+    {Item, nullptr, CmdSetFeatureSize},
     {SubMenu, "Insert Bead", 0},
-    {Item, "Above", CmdInsertBeadAbove},
-    {Item, "Below", CmdInsertBeadBelow},
+    {Item, nullptr, CmdInsertBeadAbove},
+    {Item, nullptr, CmdInsertBeadBelow},
     {EndSubMenu, "", 0},
     {SubMenu, "Insert Cove", 0},
-    {Item, "Above", CmdInsertCoveAbove},
-    {Item, "Below", CmdInsertCoveBelow},
+    {Item, nullptr, CmdInsertCoveAbove},
+    {Item, nullptr, CmdInsertCoveBelow},
     {EndSubMenu, "", 0},
     {SubMenu, "Insert Groove", 0},
-    {Item, "Above", CmdInsertGrooveAbove},
-    {Item, "Below", CmdInsertGrooveBelow},
+    {Item, nullptr, CmdInsertGrooveAbove},
+    {Item, nullptr, CmdInsertGrooveBelow},
     {EndSubMenu, "", 0},
     {SubMenu, "Insert Block", 0},
-    {Item, "Above", CmdInsertBlockAbove},
-    {Item, "Below", CmdInsertBlockBelow},
+    {Item, nullptr, CmdInsertBlockAbove},
+    {Item, nullptr, CmdInsertBlockBelow},
     {EndSubMenu, "", 0},
     {Separator, "", 0},
-    {Item, "Set Scale for Grow/Shrink", CmdSetGrowShrinkScale},
+    {Item, nullptr, CmdSetGrowShrinkScale},
     {SubMenu, "Grow", 0},
-    {Item, "Height", CmdGrowHeight},
-    {Item, "Width", CmdGrowWidth},
-    {Item, "Both", CmdGrowBoth},
+    {Item, nullptr, CmdGrowHeight},
+    {Item, nullptr, CmdGrowWidth},
+    {Item, nullptr, CmdGrowBoth},
     {EndSubMenu, "", 0},
     {SubMenu, "Shrink", 0},
-    {Item, "Height", CmdShrinkHeight},
-    {Item, "Width", CmdShrinkWidth},
-    {Item, "Both", CmdShrinkBoth},
+    {Item, nullptr, CmdShrinkHeight},
+    {Item, nullptr, CmdShrinkWidth},
+    {Item, nullptr, CmdShrinkBoth},
     {EndSubMenu, "", 0},
     {Separator, "", 0},
     {SubMenu, "Complex End Faces", 0},
-    {Item, "Top", CmdComplexEndFaceTop},
-    {Item, "Bottom", CmdComplexEndFaceBottom},
+    {Item, nullptr, CmdComplexEndFaceTop},
+    {Item, nullptr, CmdComplexEndFaceBottom},
     {EndSubMenu, "", 0},
 
     {TopMenu, "Block Actions", 0},
-    {Item, "Copy Block", CmdCopyBlock},
-    {Item, "Paste Copied Block Above", CmdPasteBlockAbove},
-    {Item, "Paste Copied Block Below", CmdPasteBlockBelow},
-    {Item, "Delete Block", CmdDeleteBlock},
+    {Item, nullptr, CmdCopyBlock},
+    {Item, nullptr, CmdPasteBlockAbove},
+    {Item, nullptr, CmdPasteBlockBelow},
+    {Item, nullptr, CmdDeleteBlock},
     {Separator, "", 0},
-    {Item, "Convert Block to Bead", CmdConvertBlockToBead},
-    {Item, "Convert Block to Cove", CmdConvertBlockToCove},
+    {Item, nullptr, CmdConvertBlockToBead},
+    {Item, nullptr, CmdConvertBlockToCove},
     {Separator, "", 0},
-    {Item, "Move Block Up", CmdMoveBlockUp},
-    {Item, "Move Block Down", CmdMoveBlockDown},
-    {Item, "Randomize Block", CmdRandomizeBlock},
-    {Item, "Straighten Dots", CmdStraightenDots},
-    {Item, "Level Dots", CmdLevelDots},
+    {Item, nullptr, CmdMoveBlockUp},
+    {Item, nullptr, CmdMoveBlockDown},
+    {Item, nullptr, CmdRandomizeBlock},
+    {Item, nullptr, CmdStraightenDots},
+    {Item, nullptr, CmdLevelDots},
 
     {TopMenu, "&View", 0},
-    {Item, "Solid", CmdShowSolid},
-    {Item, "&Wireframe", CmdShowWireframe},
-    {Item, "&Point", CmdShowPoints},
-    {Item, "Adjust Light", CmdAdjustLight},
+    {Item, nullptr, CmdShowSolid},
+    {Item, nullptr, CmdShowWireframe},
+    {Item, nullptr, CmdShowPoints},
+    {Item, nullptr, CmdAdjustLight},
 
     {TopMenu, "&Help", 0},
-    {Item, "&Help", CmdShowHelp},
+    {Item, nullptr, CmdShowHelp},
     {Separator, "", 0},
-    {Item, "&About", CmdShowAbout},
+    {Item, nullptr, CmdShowAbout},
 };
 
-// Items greyed when the bar is built.
-const int GreyedAtStart[] = {CmdCloseTexture,
-                             CmdSaveDesign,
-                             CmdUndo,
-                             CmdRedo,
-                             CmdCloseTemplate,
-                             CmdMoveTemplateLocation,
-                             CmdSwapTemplateWithDesign,
-                             CmdClosePattern,
-                             CmdMakeQuickPattern,
-                             CmdMakeStandardPattern,
-                             CmdSavePattern,
-                             CmdDesignAndTemplateFromPattern,
-                             CmdPasteBlockAbove,
-                             CmdPasteBlockBelow};
+// Each key beside the item of the command it runs ("Ctrl+Z" beside "Undo").
+void ShowShortcutKeys() {
+    for (const Command& command : AllCommands()) {
+        if (command.id == 0 || command.key.key == 0) continue;
+        std::string key(1, char(command.key.key));
+        SetMenuItemKeyText(MainWindow, command.id, command.key.ctrl ? "Ctrl+" + key : key);
+    }
+}
 
 }  // namespace
 
 void BuildMenuBar() {
-    std::vector<BuiltMenu> menus = BuildMenus(MenuBarLines);
+    std::vector<MenuLine> lines(std::begin(MenuBarLayout), std::end(MenuBarLayout));
+    for (MenuLine& line : lines) {
+        const Command* command = FindCommand(line.id);
+        if (line.kind == Item && !line.caption)
+            line.caption = command && command->caption ? command->caption : "";
+    }
+    std::vector<BuiltMenu> menus = BuildMenus(lines.data(), int(lines.size()));
     for (size_t i = 0; i < menus.size(); ++i) {
         if (i == 0)
             SetWindowMenu(MainWindow, menus[i].menu, menus[i].caption);
         else
             InsertMenuBar(MainWindow, menus[i].menu, menus[i].caption);
     }
-    for (int id : GreyedAtStart) SetMenuItemEnabled(MainWindow, id, false);
-    SetMenuItemChecked(MainWindow, CmdUseMetricDimensions, MetricUnits != 0);
-    ShowShortcutKeysInMenuBar();
+    ShowShortcutKeys();
+    // A new bar shows nothing of the states yet: every item is given its own.
+    std::fill(std::begin(ShownMenuItems), std::end(ShownMenuItems), MenuItemShown{});
+    ShowMenuStates();
+}
+
+void ShowMenuStates() {
+    for (const Command& command : AllCommands()) {
+        if (!command.caption || command.id <= 0 || command.id >= MenuIdSlots) continue;
+        MenuItemShown wanted = {int8_t(!command.enabled || command.enabled() ? 1 : 0),
+                                int8_t(command.checked && command.checked() ? 1 : 0)};
+        MenuItemShown& shown = ShownMenuItems[command.id];
+        if (shown.enabled != wanted.enabled)
+            SetMenuItemEnabled(MainWindow, command.id, wanted.enabled != 0);
+        if (shown.checked != wanted.checked)
+            SetMenuItemChecked(MainWindow, command.id, wanted.checked != 0);
+        shown = wanted;
+    }
 }

@@ -64,6 +64,7 @@ bool StartUp() {
     NewDesign();
     // The start-up design is the first snapshot of the run.
     SnapshotIfDesignChanged();
+    ShowMenuStates();
     ApplyModelMaterial();
     RenderFrame();
     return true;
@@ -73,6 +74,9 @@ void RunOnePass() {
     for (const NavigationKey& key : NavigationKeys)
         if (IsKeyDown(key.scanCode)) key.step();
     RenderFrame();
+    // The modeless dialogs of the lower tiers (Profile Smoothness, Number of Blocks, the Pattern
+    // Design window) record their snapshots inside the frame's dispatch.
+    ShowMenuStates();
 }
 
 void ShutDown() {

@@ -1,8 +1,10 @@
 // The handlers of the two view windows and what they hold: the "3D View" frame with its tool bar
 // and 3D screen, the "Front View" frame with its tool bar and canvas. The mouse editing itself
-// and the camera's moves live below; these handlers only route the messages, and end each action
-// that may change the design (a typed key, a tool-bar click, a pop-up pick) with its snapshot.
+// and the camera's moves live below; these handlers only route the messages, end each action
+// that may change the design (a typed key, a tool-bar click, a pop-up pick) with its snapshot,
+// and every message with the menu states.
 #include "app/app.h"
+#include "app/commands.h"
 #include "app/toolbars.h"
 #include "blocks/blocks.h"
 #include "editing/editing.h"
@@ -79,6 +81,7 @@ int PreviewFrameProc() {
         default:
             break;
     }
+    ShowMenuStates();
     return 0;
 }
 
@@ -112,6 +115,7 @@ int PreviewScreenProc() {
         default:
             break;
     }
+    ShowMenuStates();
     return 0;
 }
 
@@ -134,6 +138,7 @@ int FrontViewFrameProc() {
         default:
             break;
     }
+    ShowMenuStates();
     return 0;
 }
 
@@ -144,7 +149,8 @@ int FrontViewCanvasProc() {
             StepSelectionByKeypad();
             break;
         case MsgMenuPick:
-            RunBlockMenuCommand(CurrentMessage.menuId);
+            // A pick of the pop-up block menu; any other id only repaints and rebuilds.
+            if (IsBlockMenuItem(CurrentMessage.menuId)) RunPopupCommand(CurrentMessage.menuId);
             RepaintFrontAndSide(2);
             SnapshotIfDesignChanged();
             break;
@@ -161,7 +167,7 @@ int FrontViewCanvasProc() {
             EditDotByDoubleClick();
             break;
         case MsgRightUp:
-            ShowBlockMenu(CurrentMessage.mouseX, CurrentMessage.mouseY);
+            ShowBlockMenu(CurrentMessage.mouseX, CurrentMessage.mouseY, PopupCaption);
             break;
         case MsgPaint:
             // Exposure and resize: the picture is made again from the design, and the model
@@ -176,5 +182,6 @@ int FrontViewCanvasProc() {
         default:
             break;
     }
+    ShowMenuStates();
     return 0;
 }

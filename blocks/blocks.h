@@ -121,16 +121,10 @@ void StraightenSidesBetweenInColumns();
 void HollowModel(int32_t thickness);
 // A flat disc from the rim to the axis closing the top (1) or the bottom (0); no snapshot.
 void AddEndFaceBlock(int32_t top);
-// The Complex End Faces item of the top (1) or the bottom (0): on adds a face and checks the item
-// when the face was added; off removes the face, when that end's block is still it, and unchecks.
+// The Complex End Faces toggle of the top (1) or the bottom (0): on adds a face and marks it when
+// the face was added; off removes the face, when that end's block is still it, and clears the
+// mark. The menu item's check mark shows the mark.
 void ToggleComplexEndFace(int32_t top);
-
-// ---- Commands on the selected block -------------------------------------------------------------
-
-// Runs the block command of a menu or pop-up id (the inserts, converts, moves, pastes,
-// straightening, levelling and delete) on the selected block; false when the id names none.
-// No refresh.
-bool RunSelectedBlockCommand(int32_t id);
 
 // ---- Whole-design transforms --------------------------------------------------------------------
 

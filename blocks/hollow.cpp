@@ -1,15 +1,12 @@
 // Turning the solid into a vessel (a rim on top, the outline run back down the inside a wall
 // thickness in, a floor a wall thickness up), and the flat end faces that close the top or the
-// bottom from the rim to the axis, with the menu toggles that add and remove them.
+// bottom from the rim to the axis, with the toggles that add and remove them.
 #include <algorithm>
 
 #include "blocks/blocks.h"
 #include "files/files.h"
 #include "model/design.h"
 #include "model/state.h"
-#include "platform/toolkit.h"
-#include "windows/menu_ids.h"
-#include "windows/windows.h"
 
 namespace {
 
@@ -107,6 +104,4 @@ void ToggleComplexEndFace(int32_t top) {
         if (face >= 0 && face == end) DeleteBlock(end);
         face = -1;
     }
-    SetMenuItemChecked(MainWindow, top == 1 ? CmdComplexEndFaceTop : CmdComplexEndFaceBottom,
-                       mark != 0);
 }

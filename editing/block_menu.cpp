@@ -1,75 +1,66 @@
 // The Front View's pop-up block menu: its lines in order, built anew on every right-button
-// release, and the commands its picks run on the selected block.
-#include "blocks/blocks.h"
+// release. Its items are commands by id: the command table gives their captions, and the canvas
+// handler runs the pick that comes back.
+#include <iterator>
+#include <vector>
+
 #include "editing/editing.h"
-#include "generation/generation.h"
-#include "model/lookup.h"
-#include "model/records.h"
-#include "model/state.h"
+#include "editing/menu_ids.h"
 #include "platform/toolkit.h"
-#include "windows/menu_ids.h"
 #include "windows/windows.h"
 
 namespace {
 
+// The submenus with their captions, and each item by its command.
 const MenuLine BlockMenuLines[] = {
-    {Item, "New Design", CmdNewDesign},
-    {Item, "Flip", CmdFlipDesign},
+    {Item, nullptr, CmdNewDesign},
+    {Item, nullptr, CmdFlipDesign},
     {Separator, "", 0},
     {SubMenu, "Insert", 0},
     {SubMenu, "Bead", 0},
-    {Item, "Above", CmdInsertBeadAbove},
-    {Item, "Below", CmdInsertBeadBelow},
+    {Item, nullptr, CmdInsertBeadAbove},
+    {Item, nullptr, CmdInsertBeadBelow},
     {EndSubMenu, "", 0},
     {SubMenu, "Cove", 0},
-    {Item, "Above", CmdInsertCoveAbove},
-    {Item, "Below", CmdInsertCoveBelow},
+    {Item, nullptr, CmdInsertCoveAbove},
+    {Item, nullptr, CmdInsertCoveBelow},
     {EndSubMenu, "", 0},
     {SubMenu, "Groove", 0},
-    {Item, "Above", CmdInsertGrooveAbove},
-    {Item, "Below", CmdInsertGrooveBelow},
+    {Item, nullptr, CmdInsertGrooveAbove},
+    {Item, nullptr, CmdInsertGrooveBelow},
     {EndSubMenu, "", 0},
     {SubMenu, "Block", 0},
-    {Item, "Above", CmdInsertBlockAbove},
-    {Item, "Below", CmdInsertBlockBelow},
+    {Item, nullptr, CmdInsertBlockAbove},
+    {Item, nullptr, CmdInsertBlockBelow},
     {EndSubMenu, "", 0},
     {EndSubMenu, "", 0},
     {SubMenu, "Convert Selected Block To...", 0},
-    {Item, "Bead", CmdConvertBlockToBead},
-    {Item, "Cove", CmdConvertBlockToCove},
-    {Item, "Flat", CmdConvertBlockToFlat},
+    {Item, nullptr, CmdConvertBlockToBead},
+    {Item, nullptr, CmdConvertBlockToCove},
+    {Item, nullptr, CmdConvertBlockToFlat},
     {EndSubMenu, "", 0},
     {SubMenu, "Move Selected Block...", 0},
-    {Item, "Up", CmdMoveBlockUp},
-    {Item, "Down", CmdMoveBlockDown},
+    {Item, nullptr, CmdMoveBlockUp},
+    {Item, nullptr, CmdMoveBlockDown},
     {EndSubMenu, "", 0},
-    {Item, "Randomize Selected Block", CmdRandomizeBlock},
-    {Item, "Straighten Dots in Selected Block", CmdStraightenDots},
-    {Item, "Delete Selected Block", CmdDeleteBlock},
-};
-
-struct BlockCommand {
-    int id;
-    void (*run)();
-};
-
-// The picks that are not commands on the selected block (inserts, converts, moves, straighten,
-// delete: those the block commands' own table runs); any other pick only repaints and rebuilds.
-const BlockCommand BlockCommands[] = {
-    {CmdNewDesign, [] { NewDesignForView(ViewSide); }},
-    {CmdFlipDesign, FlipDesign},
-    {CmdRandomizeBlock, [] { RandomizeBlock(ViewSide, SideRight, 1, SelectedBlockInUse()); }},
+    {Item, nullptr, CmdRandomizeBlock},
+    {Item, nullptr, CmdStraightenDots},
+    {Item, nullptr, CmdDeleteBlock},
 };
 
 }  // namespace
 
-void ShowBlockMenu(int32_t x, int32_t y) {
-    MenuHandle menu = BuildMenus(BlockMenuLines).front().menu;
+void ShowBlockMenu(int32_t x, int32_t y, const char* (*captionOf)(int id)) {
+    std::vector<MenuLine> lines(std::begin(BlockMenuLines), std::end(BlockMenuLines));
+    for (MenuLine& line : lines)
+        if (line.kind == Item) line.caption = captionOf(line.id);
+    MenuHandle menu = BuildMenus(lines.data(), int(lines.size())).front().menu;
     TrackPopupMenu(menu, FrontViewCanvas, x, y);
     DestroyMenuHandle(menu);
 }
 
-void RunBlockMenuCommand(int32_t id) {
-    if (RunSelectedBlockCommand(id)) return;
-    if (const BlockCommand* command = FindRow(BlockCommands, id)) command->run();
+bool IsBlockMenuItem(int id) {
+    for (const MenuLine& line : BlockMenuLines)
+        if (line.kind == Item && line.id == id) return true;
+    return false;
 }

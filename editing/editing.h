@@ -52,8 +52,9 @@ void AlignJoinTangent();
 
 // ---- Pop-up block menu --------------------------------------------------------------------------
 
-// Builds and tracks the pop-up block menu at a canvas position; the pick comes back to the
-// canvas as a menu pick. No hit test: the menu acts on the block selected before.
-void ShowBlockMenu(int32_t x, int32_t y);
-// Runs the command of a pop-up pick on the selected block (no repaint).
-void RunBlockMenuCommand(int32_t id);
+// Builds and tracks the pop-up block menu at a canvas position, each item captioned as
+// captionOf(its command id) says; the pick comes back to the canvas as a menu pick. No hit test:
+// the menu acts on the block selected before.
+void ShowBlockMenu(int32_t x, int32_t y, const char* (*captionOf)(int id));
+// Whether the pop-up block menu has an item of that command id.
+bool IsBlockMenuItem(int id);

@@ -10,7 +10,6 @@
 #include "model/records.h"
 #include "platform/textfile.h"
 
-struct EndFaceMarks;
 struct WindowRecord;
 
 // ---- Writing data files -------------------------------------------------------------------------
@@ -159,6 +158,9 @@ void SnapshotIfDesignChanged();
 void KeepShownDesignAsCurrent();
 // Writes the design as the newest snapshot, one after the current one.
 void WriteUndoSnapshot();
+// Whether Undo and Redo have a snapshot of this run to go to: the menu offers them only then.
+bool UndoPossible();
+bool RedoPossible();
 // Reloads the snapshot before the current one; at the oldest one does nothing.
 void Undo();
 // Reloads the snapshot after the current one; at the newest one does nothing.
@@ -177,12 +179,3 @@ enum PaintOrder : int32_t { SideProfileFirst = 0, FrontViewFirst = 1 };
 // The end of every block command that changed the design: both profiles repainted in that order
 // and the 3D model rebuilt. The snapshot is the user action's, not the command's.
 void FinishBlockEdit(PaintOrder order);
-
-// ---- End faces of a design ----------------------------------------------------------------------
-
-// What the Complex End Faces items know now: their marks and the faces they added.
-EndFaceMarks CurrentEndFaces();
-// Puts back what the items knew of a design read back from a snapshot, check marks included.
-void RestoreEndFaces(const EndFaceMarks& marks);
-// A new or opened design has no end faces: they are forgotten and both items unchecked.
-void ClearEndFaces();

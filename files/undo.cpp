@@ -7,12 +7,11 @@
 #include <functional>
 
 #include "files/files.h"
+#include "model/design.h"
 #include "model/state.h"
 #include "platform/textfile.h"
 #include "platform/toolkit.h"
 #include "views/views.h"
-#include "windows/menu_ids.h"
-#include "windows/windows.h"
 
 std::string UndoSlotPath(int32_t slot) {
     char name[32];
@@ -38,12 +37,6 @@ int32_t NextSnapshot(int32_t direction) {
     return -1;
 }
 
-// Undo and Redo are offered only while there is somewhere to go.
-void ShowUndoItems() {
-    SetMenuItemEnabled(MainWindow, CmdUndo, NextSnapshot(-1) >= 0);
-    SetMenuItemEnabled(MainWindow, CmdRedo, NextSnapshot(+1) >= 0);
-}
-
 const char UnwrittenSnapshotNote[] =
     "Undo can go back only over the snapshots that were written. This message is not shown "
     "again until Spindora is started anew.";
@@ -66,7 +59,6 @@ void WriteSnapshotOf(const std::string& text) {
     std::string reason;
     bool written = TryWriteDataFile(path, WriteDesignItems, reason);
     UndoSlotUnwritten[UndoIndex] = written ? 0 : 1;
-    ShowUndoItems();
     // Told once per run: an edit that cannot be recorded must not stop every later edit.
     if (!written && UndoFailureReported == 0) {
         UndoFailureReported = 1;
@@ -80,7 +72,6 @@ void StepTo(int32_t number) {
     UndoPosition = number;
     UndoIndex = SlotOf(number);
     ReadUndoSnapshot();
-    ShowUndoItems();
 }
 
 // Gives the design the numbers its text keeps (hundredths), so that its snapshot reads back as
@@ -113,6 +104,10 @@ void SnapshotIfDesignChanged() {
 void KeepShownDesignAsCurrent() {
     if (UndoPosition >= 0) UndoStateText = DesignText();
 }
+
+bool UndoPossible() { return NextSnapshot(-1) >= 0; }
+
+bool RedoPossible() { return NextSnapshot(+1) >= 0; }
 
 void Undo() { StepTo(NextSnapshot(-1)); }
 

@@ -9,7 +9,6 @@
 #include "model/state.h"
 #include "platform/textfile.h"
 #include "platform/toolkit.h"
-#include "windows/menu_ids.h"
 #include "windows/windows.h"
 
 bool OpenTemplate() {
@@ -21,7 +20,6 @@ bool OpenTemplate() {
     if (chosen == ChosenFileRefused) return false;
     TemplatePath = path;
     bool read = chosen == ChosenFileRead;
-    if (read) SetMenuItemEnabled(MainWindow, CmdClosePattern, true);
     // The file's cross-section, or the one kept, with its mirror image and polar form.
     if (TopViewMode == TopViewPetal) MirrorTemplateCrossSectionDots();
     return read;

@@ -1,5 +1,6 @@
-// The design's own geometry: table limits, extents, the four copies of a dot and its joint, and
-// the scaling of the whole design with the fit to the wood.
+// The design's own geometry: table limits, extents, the four copies of a dot and its joint, what
+// the end-face toggles know of the design, and the scaling of the whole design with the fit to
+// the wood.
 #include "model/design.h"
 
 #include <algorithm>
@@ -67,6 +68,19 @@ void CopyCrossSectionPart(BlockRecord& to, const BlockRecord& from) {
         for (int32_t side = SideLeft; side <= SideRight; ++side)
             to.dots[d][side][ViewTop] = from.dots[d][side][ViewTop];
 }
+
+EndFaceMarks CurrentEndFaces() {
+    return {ComplexEndTop, ComplexEndBottom, EndFaceTopBlock, EndFaceBottomBlock};
+}
+
+void RestoreEndFaces(const EndFaceMarks& marks) {
+    ComplexEndTop = marks.top;
+    ComplexEndBottom = marks.bottom;
+    EndFaceTopBlock = marks.topBlock;
+    EndFaceBottomBlock = marks.bottomBlock;
+}
+
+void ClearEndFaces() { RestoreEndFaces({0, 0, -1, -1}); }
 
 void ComputeDesignExtents() {
     // The running values are whole millimetres; only the results become design units.

@@ -1,6 +1,7 @@
 // Geometry of the design itself: the counts the curve tables can hold, the extents of the
-// evaluated outline, writing a profile dot into its four copies and keeping joints shared, scaling
-// the whole design and the factor that fits it to the wood.
+// evaluated outline, writing a profile dot into its four copies and keeping joints shared, what
+// the end-face toggles know of it, scaling the whole design and the factor that fits it to the
+// wood.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +59,15 @@ void CopyCrossSectionPart(BlockRecord& to, const BlockRecord& from);
 // in the tens of thousands, and its stretched middle dots went millions of units away. Such a dot
 // is spaced evenly in the new height instead (middle dot m at m / 4 from the bottom).
 constexpr bool KeepsHeightShare(float s) { return s >= -1.0f && s <= 2.0f; }
+
+// ---- End faces ----------------------------------------------------------------------------------
+
+// What the Complex End Faces items know now: their marks and the faces they added.
+EndFaceMarks CurrentEndFaces();
+// Puts back what the items knew of a design read back from a snapshot.
+void RestoreEndFaces(const EndFaceMarks& marks);
+// A new or opened design has no end faces: they are forgotten and both marks cleared.
+void ClearEndFaces();
 
 // ---- Whole-design scaling -----------------------------------------------------------------------
 

@@ -39,6 +39,14 @@ struct EndFaceMarks {
     int32_t topBlock, bottomBlock;
 };
 
+// What an item of the menu bar shows: enabled and checked, each 1 or 0, or -1 before the menu
+// states were first shown on it. Menu ids run from 1 to 245.
+struct MenuItemShown {
+    int8_t enabled = -1;
+    int8_t checked = -1;
+};
+constexpr int MenuIdSlots = 256;
+
 // One block of a design, bottom block first; dots[dot][side][view].
 struct BlockRecord {
     int32_t profileSegments;

@@ -112,6 +112,22 @@ struct ProgramState {
     // ---- Application ------------------------------------------------------------------------
     int32_t RunFlag = 1;
 
+    // ---- Menu bar ---------------------------------------------------------------------------
+    // Items a command offers, enabled from then on until another command takes them back; each
+    // item's rule is a line of the command table (app/commands.cpp).
+    int32_t SaveOffered = 0;          // Save: since Open Design or Save Design As
+    int32_t CloseTextureOffered = 0;  // Close Texture: from Open Texture to Close Texture
+    int32_t PasteOffered = 0;         // the paste items: since Copy Block or Ctrl+C
+    // The Make Pattern items: with the template shown, until Close Pattern.
+    int32_t PatternMakingOffered = 0;
+    // Save Pattern, Design and Template from Pattern: since a pattern was made or opened, until
+    // Close Pattern; Close Pattern the same, and also since a template was read.
+    int32_t PatternOffered = 0;
+    int32_t ClosePatternOffered = 0;
+    // What each item of the menu bar shows, by menu id, as the menu states were last shown, so
+    // that bringing them up to date touches only the items that change.
+    MenuItemShown ShownMenuItems[MenuIdSlots] = {};
+
     // ---- 2D views ---------------------------------------------------------------------------
     int32_t ProfileViewPanX = 0;
     int32_t ProfileViewPanY = 0;
@@ -263,6 +279,14 @@ inline constexpr auto& UndoStateText = State.UndoStateText;
 inline constexpr auto& UndoFailureReported = State.UndoFailureReported;
 
 inline constexpr auto& RunFlag = State.RunFlag;
+
+inline constexpr auto& SaveOffered = State.SaveOffered;
+inline constexpr auto& CloseTextureOffered = State.CloseTextureOffered;
+inline constexpr auto& PasteOffered = State.PasteOffered;
+inline constexpr auto& PatternMakingOffered = State.PatternMakingOffered;
+inline constexpr auto& PatternOffered = State.PatternOffered;
+inline constexpr auto& ClosePatternOffered = State.ClosePatternOffered;
+inline constexpr auto& ShownMenuItems = State.ShownMenuItems;
 
 inline constexpr auto& ProfileViewPanX = State.ProfileViewPanX;
 inline constexpr auto& ProfileViewPanY = State.ProfileViewPanY;

@@ -8,11 +8,11 @@
 #include <iterator>
 
 #include "app/app.h"
+#include "editing/menu_ids.h"
 #include "model/state.h"
 #include "platform/toolkit_test_seam.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
-#include "windows/menu_ids.h"
 
 namespace {
 

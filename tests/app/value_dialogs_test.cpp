@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/app.h"
+#include "editing/menu_ids.h"
 #include "model/design.h"
 #include "model/state.h"
 #include "platform/toolkit_test_seam.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
-#include "windows/menu_ids.h"
 
 namespace {
 

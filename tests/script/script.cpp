@@ -49,6 +49,7 @@ bool StartedUp = false;
 void StartProgram() {
     StartedUp = StartUp();
     if (!StartedUp) return;
+    Keep("menu-bar.txt", MenuBarListing());
     int64_t start = GetMilliseconds();
     while (!(IsExposed(PreviewScreen) && dxPresentedFrames(PreviewScreen) > 0)) {
         if (GetMilliseconds() - start > 10000) {

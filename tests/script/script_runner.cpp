@@ -14,16 +14,20 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "app/app.h"
 #include "model/state.h"
 #include "platform/printdoc.h"
 #include "platform/toolkit.h"
+#include "platform/toolkit_internal.h"
 #include "platform/toolkit_test_seam.h"
 #include "tests/support/program_dialogs.h"
 #include "tests/support/ui_driver.h"
 #include "tests/support/watchdog.h"
+#include "windows/windows.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +46,7 @@ ScriptFolders Folders;
 std::FILE* Log = nullptr;
 std::vector<std::string> StepNotes;
 int NoteCount = 0;
+std::vector<std::pair<std::string, std::string>> StepTexts;  // name, text
 
 // Paths of the program folder as the record shows them: relative to the folder, the same in
 // every run.
@@ -339,6 +344,24 @@ std::string DesignSummary() {
     return text;
 }
 
+// Every item of the menu bar the step left greyed or checked, by id in the order the menus show
+// them; nothing once the main window is closed.
+std::string MenuStates() {
+    if (!MainWindow.impl) return "";
+    std::string greyed, checked;
+    std::function<void(MenuHandle)> walk = [&](MenuHandle menu) {
+        for (const MenuItemInfo& item : MenuItems(menu)) {
+            if (item.kind == MenuPopup) walk(item.id);
+            if (item.kind != MenuText) continue;
+            std::string id = std::to_string(item.id);
+            if (!item.enabled) greyed.append(" ").append(id);
+            if (item.checked) checked.append(" ").append(id);
+        }
+    };
+    for (MenuHandle menu : MainWindow.impl->menus) walk(menu);
+    return std::string("; menu greyed").append(greyed).append(", checked").append(checked);
+}
+
 void Record(int number, const ScriptStep& step) {
     FolderState after = ReadFolderState();
     std::string stepFolder = Folders.output + "steps/" + FolderName(number, step.name) + "/";
@@ -357,12 +380,18 @@ void Record(int number, const ScriptStep& step) {
         if (!after.count(name)) Note("removed " + name);
     Before = std::move(after);
     std::string printed = RecordPrint(stepFolder);
+    for (const auto& [name, text] : StepTexts) {
+        fs::create_directories(stepFolder);
+        if (!WriteText(stepFolder + name, text)) Note("could not keep " + name);
+    }
+    StepTexts.clear();
 
     char digits[8];
     std::snprintf(digits, sizeof digits, "%03d", number);
     std::string line = std::string(digits) + " " + step.name + ": " + DesignSummary();
     if (!wrote.empty()) line += "; wrote " + wrote;
     if (!printed.empty()) line += "; " + printed;
+    line += MenuStates();
     for (const std::string& note : StepNotes) line += " | " + note;
     std::fprintf(Log, "%s\n", line.c_str());
     std::fflush(Log);
@@ -401,6 +430,7 @@ void RunStep(int number, const ScriptStep& step, bool framesAfter) {
     WatchedName = step.name;
     WatchedStep = number;
     StepNotes.clear();
+    StepTexts.clear();
     Pending.clear();
     CutShort = false;
     StepStart = GetMilliseconds();
@@ -448,4 +478,35 @@ void Note(const std::string& text) {
             line += c;
     StepNotes.push_back(line);
     ++NoteCount;
+}
+
+void Keep(const std::string& name, const std::string& text) { StepTexts.emplace_back(name, text); }
+
+std::string MenuBarListing() {
+    std::string text;
+    if (!MainWindow.impl) return text;
+    std::vector<std::string> captions = MenuBarCaptions(MainWindow);
+    std::function<void(MenuHandle, const std::string&)> walk = [&](MenuHandle menu,
+                                                                   const std::string& indent) {
+        for (const MenuItemInfo& item : MenuItems(menu)) {
+            text += indent;
+            if (item.kind == MenuSeparator) {
+                text += "-\n";
+            } else if (item.kind == MenuPopup) {
+                text += item.caption + " >\n";
+                walk(item.id, indent + "  ");
+            } else {
+                text += item.caption + " [" + std::to_string(item.id) + "]";
+                if (!item.keyText.empty()) text += " key " + item.keyText;
+                if (!item.enabled) text += " greyed";
+                if (item.checked) text += " checked";
+                text += "\n";
+            }
+        }
+    };
+    for (size_t i = 0; i < MainWindow.impl->menus.size(); ++i) {
+        text += (i < captions.size() ? captions[i] : "?") + "\n";
+        walk(MainWindow.impl->menus[i], "  ");
+    }
+    return text;
 }

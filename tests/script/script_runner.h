@@ -52,3 +52,9 @@ void Expect(Answer answer);
 
 // Adds a note to the running step's line (what differed from what the script expected).
 void Note(const std::string& text);
+// Keeps a text of what the step showed (a menu as it was built) in the step's folder under that
+// name, beside the files the step wrote.
+void Keep(const std::string& name, const std::string& text);
+// The main window's menu bar as it is built: each menu with its items in order, their ids, the
+// keys shown beside them and their states, one item a line.
+std::string MenuBarListing();

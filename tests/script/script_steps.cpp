@@ -5,8 +5,10 @@
 #include "tests/script/script_steps.h"
 
 #include <QAbstractSlider>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -19,6 +21,7 @@
 #include "app/app.h"
 #include "app/dialogs.h"
 #include "app/toolbars.h"
+#include "editing/menu_ids.h"
 #include "generation/generation.h"
 #include "model/state.h"
 #include "platform/engine3d_internal.h"
@@ -29,7 +32,6 @@
 #include "printing/printing.h"
 #include "tests/support/ui_driver.h"
 #include "views/views.h"
-#include "windows/menu_ids.h"
 #include "windows/windows.h"
 
 namespace {
@@ -164,6 +166,25 @@ Action Wheel(bool towardUser) {
     };
 }
 
+// The pop-up menu as it is shown: its items in order, their ids and states, one item a line.
+std::string PopupListing(const QMenu* menu, const std::string& indent = "") {
+    std::string text;
+    for (const QAction* action : menu->actions()) {
+        text += indent;
+        if (action->isSeparator()) {
+            text += "-\n";
+        } else if (action->menu()) {
+            text += action->text().toStdString() + " >\n";
+            text += PopupListing(action->menu(), indent + "  ");
+        } else {
+            text += action->text().toStdString() + " [" + std::to_string(action->data().toInt()) +
+                    "]" + (action->isEnabled() ? "" : " greyed") +
+                    (action->isChecked() ? " checked" : "") + "\n";
+        }
+    }
+    return text;
+}
+
 // The pop-up block menu opened by a right click, and one of its items picked ("Insert>Bead>Above").
 Action Popup(const char* caption) {
     return [caption] {
@@ -171,7 +192,11 @@ Action Popup(const char* caption) {
         answer.what = std::string("pop-up menu for \"") + caption + "\"";
         answer.popupMenu = true;
         answer.ready = [] { return !ShownPopupMenuItems().empty(); };
-        answer.act = [caption] { PickShownPopupMenuItem(caption); };
+        answer.act = [caption] {
+            if (const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                Keep("popup-menu.txt", PopupListing(menu));
+            PickShownPopupMenuItem(caption);
+        };
         Expect(std::move(answer));
         RightClickAt(FrontViewCanvas, 20, 20);
     };

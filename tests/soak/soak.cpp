@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "editing/menu_ids.h"
 #include "files/files.h"
 #include "generation/generation.h"
 #include "model/state.h"
@@ -38,7 +39,6 @@
 #include "tests/support/ui_driver.h"
 #include "tests/support/watchdog.h"
 #include "views/views.h"
-#include "windows/menu_ids.h"
 #include "windows/windows.h"
 
 namespace {

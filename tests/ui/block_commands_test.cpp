@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "editing/menu_ids.h"
 #include "files/files.h"
 #include "generation/generation.h"
 #include "model/state.h"
@@ -21,7 +22,6 @@
 #include "tests/support/design_checks.h"
 #include "tests/support/running_program.h"
 #include "tests/support/ui_driver.h"
-#include "windows/menu_ids.h"
 #include "windows/windows.h"
 
 namespace {

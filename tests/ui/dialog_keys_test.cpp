@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "editing/menu_ids.h"
 #include "generation/generation.h"
 #include "model/state.h"
 #include "platform/printdoc.h"
@@ -18,7 +19,6 @@
 #include "tests/support/running_program.h"
 #include "tests/support/ui_driver.h"
 #include "views/views.h"
-#include "windows/menu_ids.h"
 #include "windows/windows.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include <Qt>
 
 #include "app/app.h"
+#include "editing/menu_ids.h"
 #include "generation/generation.h"
 #include "model/state.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_test_seam.h"
 #include "tests/support/running_program.h"
 #include "tests/support/ui_driver.h"
-#include "windows/menu_ids.h"
 #include "windows/windows.h"
 
 namespace {

@@ -15,6 +15,7 @@
 
 #include "app/app.h"
 #include "app/dialogs.h"
+#include "editing/menu_ids.h"
 #include "files/files.h"
 #include "generation/generation.h"
 #include "model/state.h"
@@ -26,7 +27,6 @@
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
 #include "views/views.h"
-#include "windows/menu_ids.h"
 #include "windows/windows.h"
 
 namespace {

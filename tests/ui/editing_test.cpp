@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "editing/menu_ids.h"
 #include "files/files.h"
 #include "generation/generation.h"
 #include "model/state.h"
@@ -21,7 +22,6 @@
 #include "tests/support/running_program.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
-#include "windows/menu_ids.h"
 #include "windows/windows.h"
 
 namespace {
@@ -160,6 +160,22 @@ TEST_F(EditingProgramTest, RightClickShowsTheBlockMenuAndItsPicksRun) {
     EXPECT_EQ(DesignBlocks[0].dots[2][SideRight][ViewFront].x,
               kept.dots[2][SideRight][ViewFront].x);
     EXPECT_EQ(UndoIndex, index);
+}
+
+// The canvas runs only the pop-up's own picks: a menu pick of another command that reaches it
+// (a paste, Level Dots, a drill) only repaints the views.
+TEST_F(EditingProgramTest, APickThePopUpDoesNotOfferOnlyRepaints) {
+    PickMenuItem(MainWindow, CmdCopyBlock);
+    const std::string before = DesignText();
+    for (int id : {int(CmdPasteBlockAbove), int(CmdLevelDots), int(CmdDrillTop)}) {
+        OutlinePoints[0][0][OutlineFrontRight] = {-999.0f, -999.0f};
+        Message pick;
+        pick.id = MenuPick;
+        pick.menuId = id;
+        SendMessageTo(FrontViewCanvas, pick);
+        EXPECT_EQ(DesignText(), before) << id;
+        EXPECT_NE(OutlinePoints[0][0][OutlineFrontRight].x, -999.0f) << id << " repaints";
+    }
 }
 
 TEST_F(EditingProgramTest, ToolBarZoomAndPanMoveTheView) {

@@ -18,6 +18,9 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/commands.h"
+#include "editing/menu_ids.h"
+#include "generation/generation.h"
 #include "model/state.h"
 #include "platform/engine3d.h"
 #include "platform/engine3d_internal.h"
@@ -29,7 +32,6 @@
 #include "tests/support/pictures.h"
 #include "tests/support/running_program.h"
 #include "tests/support/ui_driver.h"
-#include "windows/menu_ids.h"
 #include "windows/windows.h"
 
 namespace {
@@ -52,6 +54,46 @@ TEST_F(MenuTest, MenusAndStartStates) {
                            245, 151, 136, 164, 133, 75, 154, 166, 48, 28, 67, 40, 9};
     for (int id : enabled) EXPECT_TRUE(IsMenuItemEnabled(MainWindow, id)) << id;
     for (int id : {81, 80, 32, 33, 36, 39, 75, 76}) EXPECT_FALSE(IsMenuItemChecked(MainWindow, id));
+}
+
+// The items follow the state whatever changed it: Number of Blocks, a modeless dialog that works
+// beside the frame loop, records its new design outside any pick, and by the end of that pass
+// Undo is offered and Redo no longer.
+TEST_F(MenuTest, ItemsFollowTheSnapshotOfAModelessDialog) {
+    Pick(CmdNewDesign);
+    Pick(CmdUndo);
+    ASSERT_FALSE(IsMenuItemEnabled(MainWindow, CmdUndo));
+    ASSERT_TRUE(IsMenuItemEnabled(MainWindow, CmdRedo));
+    Pick(CmdNumberOfBlocks);
+    ASSERT_TRUE(IsDialogShown(BlockCountDialog));
+    const int32_t position = UndoPosition;
+    ClickControl(BlockCountDialog, ProfileDialogOkButton);
+    ASSERT_EQ(UndoPosition, position + 1) << "the new design is recorded";
+    RunOnePass();
+    EXPECT_TRUE(IsMenuItemEnabled(MainWindow, CmdUndo));
+    EXPECT_FALSE(IsMenuItemEnabled(MainWindow, CmdRedo));
+}
+
+// Every item of the menu bar is a row of the command table: its caption and its command.
+TEST_F(MenuTest, EveryItemShowsACaptionOfItsCommand) {
+    int items = 0;
+    std::function<void(MenuHandle)> walk = [&](MenuHandle menu) {
+        for (const MenuItemInfo& item : MenuItems(menu)) {
+            if (item.kind == MenuPopup) walk(item.id);
+            if (item.kind != MenuText) continue;
+            ++items;
+            EXPECT_FALSE(item.caption.empty()) << item.id;
+            const Command* command = FindCommand(item.id);
+            ASSERT_NE(command, nullptr) << item.id;
+            EXPECT_NE(command->run, nullptr) << item.id;
+            // File's New is the one item that shows a caption of its own.
+            if (item.id != CmdNewDesign) {
+                EXPECT_EQ(item.caption, command->caption) << item.id;
+            }
+        }
+    };
+    for (MenuHandle menu : MainWindow.impl->menus) walk(menu);
+    EXPECT_GT(items, 0);
 }
 
 TEST_F(MenuTest, StartUpWritesTheFirstSnapshot) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/menu_ids.h"
 #include "model/state.h"
 #include "platform/printdoc.h"
 #include "platform/toolkit.h"
@@ -26,7 +27,6 @@
 #include "printing/printing.h"
 #include "tests/support/running_program.h"
 #include "tests/support/ui_driver.h"
-#include "windows/menu_ids.h"
 #include "windows/windows.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "editing/menu_ids.h"
 #include "files/settings.h"
 #include "model/design.h"
 #include "model/state.h"
@@ -25,7 +26,6 @@
 #include "tests/support/running_program.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"
-#include "windows/menu_ids.h"
 #include "windows/windows.h"
 
 class ProgramTest : public ::testing::Test {

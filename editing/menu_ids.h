@@ -1,4 +1,6 @@
-// The ids of the main menu's items and of the keyboard shortcuts' commands.
+// The ids of the commands of the menu bar and the Front View's pop-up block menu, which name them
+// in their layouts; the command table (app/commands.cpp) gives each its row. Kept with the pop-up,
+// the lowest folder whose code names them.
 #pragma once
 
 enum MenuCommand : int {
