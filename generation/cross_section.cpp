@@ -17,13 +17,15 @@ DotPoint& TopDot(int32_t block, int32_t side, int32_t dot) {
 }
 
 // A random top-view dot between the given lowest y and the end dot's row, snapped onto the
-// sector edge when it lies outside petal 0's sector.
+// sector edge when it lies outside petal 0's sector. A dot drawn on the axis (x exactly 0) lies
+// on the sector's middle line, inside it whatever the petal count: it stays where it is, without
+// working out its angle, which would divide by that 0.
 void RandomMiddleDot(int32_t dot, float endY, float span) {
     DotPoint& p = TopDot(0, SideRight, dot);
     p.x = RandomFloat(100.0f);
     p.y = endY - RandomFloat(endY + span);
-    float angle = AtanDegrees(p.y / p.x);
-    if (std::fabs(angle) < SectorEdgeAngle()) SnapDotToSectorEdge(0, SideRight, dot + 1);
+    if (p.x != 0.0f && std::fabs(AtanDegrees(p.y / p.x)) < SectorEdgeAngle())
+        SnapDotToSectorEdge(0, SideRight, dot + 1);
 }
 
 }  // namespace

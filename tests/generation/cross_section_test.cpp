@@ -1,5 +1,6 @@
 // The cross-section's petal: angles about the axis, the mirror image and polar form, snapping onto
-// the sector edge, shifting the middle dots, and the start-up cross-section.
+// the sector edge, shifting the middle dots, and the start-up cross-section (a middle dot drawn
+// on the axis among them).
 #include "model/cross_section.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,20 @@ TEST_F(CrossSectionTest, StartUpCrossSectionIsTheStraightSide) {
             std::hypot(CrossSectionOutline[2].pairs[0][0], CrossSectionOutline[2].pairs[0][1]),
             100.0f, 1e-3);
     }
+}
+
+// A middle dot whose random x is exactly 0 lies on the axis, at a right angle to it: outside
+// every petal's sector, so it is not snapped, and its angle is found without dividing by its x.
+TEST_F(CrossSectionTest, AMiddleDotDrawnOnTheAxisStaysThere) {
+    // From this seed the generator's 142nd number is 0. Each float draw takes one number, so
+    // after 140 draws the start-up cross-section draws its radius, then 0 for dot 1's x.
+    SeedRandom(7603642);
+    for (int i = 0; i < 140; ++i) RandomFloat(1.0f);
+    NewCrossSection();
+    ASSERT_EQ(TopDot(0, SideRight, 1).x, 0.0f) << "the draw for dot 1's x was not 0";
+    EXPECT_LE(TopDot(0, SideRight, 1).y, 0.0f);
+    EXPECT_EQ(TopDot(0, SideLeft, 1).x, 0.0f);
+    EXPECT_EQ(CrossSectionPointCount, 64);
 }
 
 TEST_F(CrossSectionTest, PolygonModeMakesNoRandomPetal) {
