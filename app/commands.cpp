@@ -35,7 +35,7 @@ void OnSelectedBlock() {
 }
 
 // Fit to Wood Width (axis 0) or Length (axis 1): switched on, the design is scaled once so that
-// its half width or height meets the wood; the painter keeps it fitted after every edit.
+// its half width or height meets the wood; every refresh keeps it fitted after an edit.
 void ToggleFitToWood(int32_t axis) {
     int32_t& flag = axis == 0 ? FitToWoodWidth : FitToWoodLength;
     flag = !flag;
@@ -44,8 +44,8 @@ void ToggleFitToWood(int32_t axis) {
     ComputeDesignExtents();
     // A design without width or height gives no finite factor: it is then left as it is.
     FitDesignToWood(axis, FitInSingle);
-    ComputeProfileOutlines(FrontViewCanvas, ViewFront);
-    RepaintFrontAndSide();
+    ComputeProfileOutlines(ViewFront);
+    Refresh(RefreshFrontAndSide);
 }
 
 void ToggleAllowFlatSides() {
@@ -71,7 +71,7 @@ void ShowTemplate(bool shown) {
 // whether the dialog was left with OK or not.
 void ShowModalThenRepaint(DialogRecord& dialog) {
     ShowModalDialog(dialog, nullptr);
-    RepaintFrontAndSide();
+    Refresh(RefreshFrontAndSide);
 }
 
 // A stored or opened pattern offers the items that need one.
@@ -543,7 +543,7 @@ int MainWindowProc() {
             break;
         case MenuPick:
             RunMenuCommand(CurrentMessage.menuId);
-            CommonRefresh();
+            Refresh(RefreshCommon);
             // After the refresh, which may fit the design to the wood. Undo and Redo walk the
             // history instead of adding to it: what the refresh fitted belongs to the state
             // they brought back.

@@ -14,23 +14,22 @@
 
 namespace {
 
-// Zooming draws the front view twice before the rebuild.
+// Zooming evaluates the front profile twice before the rebuild.
 void ZoomFrontView(int32_t direction) {
     ZoomProfileView(direction);
-    DrawProfileView(FrontViewCanvas, ViewFront);
-    RepaintFront();
+    Refresh(RefreshFrontTwice);
 }
 
 void PanFrontView(int32_t dx, int32_t dy) {
     ProfileViewPanX += dx;
     ProfileViewPanY += dy;
-    RepaintFront();
+    Refresh(RefreshFront);
 }
 
 void ResetFrontView() {
     ProfileViewPanX = ProfileViewPanY = 0;
     ProfileViewZoomX = ProfileViewZoomY = 1.0f;
-    RepaintFront();
+    Refresh(RefreshFront);
 }
 
 // Moving the camera down lifts the model on the screen, and moving it right shifts the model

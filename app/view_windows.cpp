@@ -52,7 +52,7 @@ void EditDotByDoubleClick() {
     HitTestDots(FrontViewCanvas);
     if (DraggedDot > 0) ShowModalDialog(DotLocationDialog, nullptr);
     DraggedDot = 0;
-    RepaintFrontAndSide(2);
+    Refresh(RefreshFrontAndSideTwice);
     SnapshotIfDesignChanged();
 }
 
@@ -66,7 +66,7 @@ int PreviewFrameProc() {
         case MsgChar:
             TypedViewKey(ViewFront);
             // Whatever was typed, both views show the design as it now is.
-            RepaintFront();
+            Refresh(RefreshFront);
             SnapshotIfDesignChanged();
             break;
         case MsgSize:
@@ -126,7 +126,7 @@ int FrontViewFrameProc() {
             break;
         case MsgChar:
             TypedViewKey(ViewFront);
-            RepaintFront();
+            Refresh(RefreshFront);
             SnapshotIfDesignChanged();
             break;
         case MsgSize:
@@ -151,7 +151,7 @@ int FrontViewCanvasProc() {
         case MsgMenuPick:
             // A pick of the pop-up block menu; any other id only repaints and rebuilds.
             if (IsBlockMenuItem(CurrentMessage.menuId)) RunPopupCommand(CurrentMessage.menuId);
-            RepaintFrontAndSide(2);
+            Refresh(RefreshFrontAndSideTwice);
             SnapshotIfDesignChanged();
             break;
         case MsgLeftDown:
@@ -172,12 +172,12 @@ int FrontViewCanvasProc() {
         case MsgPaint:
             // Exposure and resize: the picture is made again from the design, and the model
             // with it.
-            RepaintFront();
+            Refresh(RefreshFront);
             break;
         case MsgMouseWheel:
             // Toward the user zooms in; the view zooms about its origin, not the mouse.
             ZoomProfileView((CurrentMessage.wParam & WheelTowardUser) ? 1 : -1);
-            RepaintFrontAndSide();
+            Refresh(RefreshFrontAndSide);
             break;
         default:
             break;

@@ -2,8 +2,8 @@
 // canvas: the profile evaluation alone, and the evaluation with one whole repaint as a drag step
 // makes it, at zoom 1 and zoomed out to show the whole design (a denser grid), with the start-up
 // marks and with every optional mark shown. Prints the time per call beside the share of the 2 ms
-// drag-step budget it takes (a drag step paints the Front View once; its side-profile repaint
-// draws nothing).
+// drag-step budget it takes (a drag step paints the Front View once; the side profile is only
+// evaluated).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -42,7 +42,7 @@ void MakeLargestDesign(bool everyMark, float zoom) {
 void EvaluateProfiles(benchmark::State& state) {
     MakeLargestDesign(false, 1.0f);
     for (auto _ : state) {
-        ComputeProfileOutlines(BenchCanvas, 0);
+        ComputeProfileOutlines(ViewFront);
         benchmark::ClobberMemory();
     }
 }
@@ -52,8 +52,9 @@ void EvaluateAndRepaint(benchmark::State& state) {
     float zoom = static_cast<float>(state.range(1)) / 10.0f;
     MakeLargestDesign(state.range(0) == 1, zoom);
     for (auto _ : state) {
-        ComputeProfileOutlines(BenchCanvas, 0);
-        DrawProfileView(BenchCanvas, 0);
+        ComputeProfileOutlines(ViewFront);
+        EvaluateProfile(ViewFront);
+        PaintProfileView(BenchCanvas, ViewFront);
         benchmark::ClobberMemory();
     }
     state.SetLabel(std::string(state.range(0) == 1 ? "every mark" : "start-up marks") + ", zoom " +

@@ -1,6 +1,7 @@
 // One drag step of the Front View for the largest design (20 blocks of 32 segments, a ring of 64)
 // in the running program: a mouse move on a grabbed joint moves the dot, reshapes both blocks,
-// repaints the front view and the side profile, rebuilds the 3D model and hands it to the device.
+// evaluates the front and side profiles, paints the front view, rebuilds the 3D model and hands it
+// to the device.
 // Measured in processor time of the whole process and printed beside its bound of 2 ms, with the
 // front view's repaint and the model's rebuild alone for comparison.
 #include <benchmark/benchmark.h>
@@ -31,7 +32,7 @@ void MakeLargestDesign() {
     FillLargestDesign();
     // The design is 20 inches tall: zoomed out so that all of it is on the canvas.
     ProfileViewZoomX = ProfileViewZoomY = 0.4f;
-    CommonRefresh();
+    Refresh(RefreshCommon);
 }
 
 Message MouseAt(int id, int x, int y) {
@@ -77,7 +78,7 @@ void DragStep(benchmark::State& state) {
 void FrontViewRepaint(benchmark::State& state) {
     MakeLargestDesign();
     for (auto _ : state) {
-        DrawProfileView(FrontViewCanvas, ViewFront);
+        Refresh(RefreshFrontWithoutModel);
         benchmark::ClobberMemory();
     }
 }

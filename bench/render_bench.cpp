@@ -33,7 +33,7 @@ void Render(benchmark::State& state, bool withModel) {
     RandomBlockCountMode = 2;
     NewDesignSmoothness = 32;
     RunMenuCommand(1);  // New: a design of 20 blocks of 32 segments
-    CommonRefresh();
+    Refresh(RefreshCommon);
     ArrangeViewWindows();
     ResetScreen(PreviewScreen, 944, 944);
     dxSetObjectVisible(ModelMesh, withModel ? 1 : 0);

@@ -24,6 +24,13 @@ float FeatureGap();
 // The same for a Bead/Cove/Groove/Block Size in the user's unit.
 float FeatureGapOf(float featureSize);
 
+// Which profile a block command evaluates first.
+enum PaintOrder : int32_t { SideProfileFirst = 0, FrontViewFirst = 1 };
+// The end of every block command that changed the design: its refresh, both profiles in that
+// order (each may fit the design to the wood), the 3D model rebuilt and the Front View painted.
+// The snapshot is the user action's, not the command's.
+void FinishBlockEdit(PaintOrder order);
+
 // One profile column: a side and a view (Front or Side).
 struct ProfileColumn {
     int32_t side, view;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "blocks/blocks.h"
-#include "files/files.h"
 #include "model/design.h"
 #include "model/state.h"
 #include "model/units.h"

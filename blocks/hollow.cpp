@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "blocks/blocks.h"
-#include "files/files.h"
 #include "model/design.h"
 #include "model/state.h"
 

@@ -2,7 +2,6 @@
 // the clipboard and pasting it above or below another. The dots move column by column, each
 // column from itself.
 #include "blocks/blocks.h"
-#include "files/files.h"
 #include "model/state.h"
 #include "model/units.h"
 

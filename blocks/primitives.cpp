@@ -1,13 +1,14 @@
 // The rules every block command keeps (the block argument, the capacity, the feature gap, the four
-// profile columns) and the block list primitives the block operations and the Front View's
-// dragging build on: opening a record by shifting the profiles up, and moving or widening every
-// block above a given one.
+// profile columns, the refresh it ends with) and the block list primitives the block operations
+// and the Front View's dragging build on: opening a record by shifting the profiles up, and moving
+// or widening every block above a given one.
 #include <algorithm>
 
 #include "blocks/blocks.h"
 #include "model/design.h"
 #include "model/state.h"
 #include "model/units.h"
+#include "views/views.h"
 
 const ProfileColumn ProfileColumns[4] = {
     {SideRight, ViewFront}, {SideRight, ViewSide}, {SideLeft, ViewFront}, {SideLeft, ViewSide}};
@@ -41,6 +42,10 @@ float FeatureGapOf(float featureSize) {
 }
 
 float FeatureGap() { return FeatureGapOf(FeatureSize); }
+
+void FinishBlockEdit(PaintOrder order) {
+    Refresh(order == FrontViewFirst ? RefreshFrontAndSide : RefreshSideAndFront);
+}
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "blocks/blocks.h"
-#include "files/files.h"
 #include "model/design.h"
 #include "model/state.h"
 

@@ -6,9 +6,7 @@
 #include "blocks/blocks.h"
 #include "model/design.h"
 #include "model/state.h"
-#include "preview3d/preview3d.h"
 #include "views/views.h"
-#include "windows/windows.h"
 
 namespace {
 
@@ -45,12 +43,9 @@ void FlipDesign() {
                 centre.y = -centre.y - h;
             }
         }
-    // The side profile first, then the front view: each painter fits the design to the wood
+    // The side profile first, then the front view: each evaluation fits the design to the wood
     // from the side profile's outline.
-    DrawProfileView(SideViewWindow, ViewSide);
-    DrawProfileView(FrontViewCanvas, ViewFront);
-    DrawTopView(TopViewWindow, ViewTop);
-    BuildModelMesh();
+    Refresh(RefreshFlipped);
 }
 
 void ResizeByDimensionHandle(int32_t x, int32_t y) {

@@ -36,7 +36,7 @@ void AlignToBottom(DotCoordinate c) {
     } else {
         SetDotCoordinate(b, dot, c, Part(At(b, 0), c));
     }
-    RepaintWithTopView();
+    Refresh(RefreshWithTopView);
 }
 
 // The two alignments to the block's top end dot (Ctrl+V and Ctrl+H).
@@ -45,7 +45,7 @@ void AlignToTop(DotCoordinate c) {
     if (!HitDot(b, dot) || dot == 4) return;
     SetDotCoordinate(b, dot, c, Part(At(b, 4), c));
     if (dot == 0) JoinBlockBelow(b);
-    RepaintWithTopView();
+    Refresh(RefreshWithTopView);
 }
 
 }  // namespace
@@ -93,5 +93,5 @@ void AlignJoinTangent() {
     } else {
         return;
     }
-    RepaintWithTopView();
+    Refresh(RefreshWithTopView);
 }

@@ -19,14 +19,6 @@ namespace {
 
 bool Held(int virtualKey) { return GetAsyncKeyState(virtualKey) != 0; }
 
-// Fits one direction of the design to the wood after a release: axis 0 the half width, 1 the
-// height. The centimetre branch computes in double precision.
-void FitAfterRelease(int32_t axis) {
-    KeepDesignFittedToWood(axis, FitMetricInDouble);
-    ComputeProfileOutlines(FrontViewCanvas, ViewFront);
-    RepaintFrontAndSide(2);
-}
-
 DotPoint& DraggedFrontDot() {
     return DesignBlocks[SelectedBlock].dots[DraggedDot - 1][DraggedDotSide][ViewFront];
 }
@@ -87,7 +79,7 @@ void DragGrabbedDot() {
     MirrorFrontDot(block, dot);
     // The joint stays shared with the block below.
     if (DraggedDot == 1) JoinBlockBelow(block);
-    RepaintFrontAndSide();
+    Refresh(RefreshFrontAndSide);
 }
 
 void PanView() {
@@ -95,7 +87,7 @@ void PanView() {
     ProfileViewPanY += CurrentMessage.mouseY - LastMouseY;
     LastMouseX = CurrentMessage.mouseX;
     LastMouseY = CurrentMessage.mouseY;
-    RepaintFrontAndSide();
+    Refresh(RefreshFrontAndSide);
 }
 
 }  // namespace
@@ -122,9 +114,9 @@ void FrontViewPress() {
         DotPoint click =
             MouseToDesign(FrontViewCanvas, CurrentMessage.mouseX, CurrentMessage.mouseY);
         ResizeByDimensionHandle(RoundHalfEven(click.x), RoundHalfEven(click.y));
-        RepaintFrontAndSide();
+        Refresh(RefreshFrontAndSide);
     }
-    RepaintFrontAndSide();
+    Refresh(RefreshFrontAndSide);
 }
 
 void FrontViewDrag() {
@@ -135,9 +127,7 @@ void FrontViewDrag() {
 }
 
 void FrontViewRelease() {
-    DropDesignToBaseline();
-    if (FitToWoodWidth == 1) FitAfterRelease(0);
-    if (FitToWoodLength == 1) FitAfterRelease(1);
+    RefreshAfterRelease();
     // The press, the drag and the release are one action: one snapshot when it changed the
     // design, none after a plain click or a pan.
     SnapshotIfDesignChanged();
@@ -162,10 +152,10 @@ void ZoomProfileView(int32_t direction) {
 void StepSelectionByKeypad() {
     if (Held(VkAdd)) {
         SelectedBlock = SelectedBlock + 1 > BlockCount - 1 ? BlockCount - 1 : SelectedBlock + 1;
-        DrawProfileView(FrontViewCanvas, ViewFront);
+        Refresh(RefreshFrontWithoutModel);
     }
     if (Held(VkSubtract)) {
         SelectedBlock = SelectedBlock - 1 < 0 ? 0 : SelectedBlock - 1;
-        DrawProfileView(FrontViewCanvas, ViewFront);
+        Refresh(RefreshFrontWithoutModel);
     }
 }

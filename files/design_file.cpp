@@ -179,7 +179,7 @@ void OpenDesign() {
         ResetLoadedCrossSection(version == 1 ? LoadDesignVersion1 : LoadDesignOther);
     }
     CenterHole = 0;
-    DrawTopView(TopViewWindow, ViewTop);
+    EvaluateTopView();
 }
 
 void ResetLoadedCrossSection(int32_t kind) {

@@ -172,10 +172,3 @@ void ReadUndoSnapshotItems(TextFile& file);
 // one changed since is read as a design is opened (the cross-section reset, no end faces).
 void ReadUndoSnapshot();
 
-// ---- Edit tail ----------------------------------------------------------------------------------
-
-// Which profile a block command repaints first.
-enum PaintOrder : int32_t { SideProfileFirst = 0, FrontViewFirst = 1 };
-// The end of every block command that changed the design: both profiles repainted in that order
-// and the 3D model rebuilt. The snapshot is the user action's, not the command's.
-void FinishBlockEdit(PaintOrder order);

@@ -141,7 +141,7 @@ void ReadUndoSnapshot() {
         }
     }
     // The same redraw and rebuild as after a menu pick.
-    CommonRefresh();
+    Refresh(RefreshCommon);
     // What is shown now is the state this snapshot stands for.
     UndoStateText = DesignText();
 }

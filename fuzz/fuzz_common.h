@@ -68,15 +68,16 @@ inline void RequireStandardCrossSection() {
     Require(DesignBlocks[0].crossSectionSegments == 1 && DesignBlocks[0].crossSectionDotCount == 2);
 }
 
-// What follows a load in the program: the common refresh (both profile painters, the top view's
-// outline, the mesh) on windows that are never opened, then the mesh's own limits.
+// What follows a load in the program: the common refresh (both profiles' evaluations, the top
+// view's outline, the mesh; the Front View is never opened here, so its paint draws nothing), then
+// the mesh's own limits.
 inline void RunPaintersAndMesh() {
     static bool sceneReady = false;
     if (!sceneReady) {
         SetUpScene();
         sceneReady = true;
     }
-    CommonRefresh();
+    Refresh(RefreshCommon);
     Require(MeshVertexCount >= 0 && MeshVertexCount <= MeshVertexLimit);
     Require(MeshIndexCount % 3 == 0);
     const auto* vertices = static_cast<const MeshVertex*>(dxLockVertexBuffer(ModelMesh));

@@ -16,10 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(PetalCount >= 1 && PetalCount * 2 < CrossSectionRows);
     if (TopViewMode == TopViewPetal) MirrorTemplateCrossSectionDots();
     RequireFiniteBlocks(TemplateBlocks, BlockSlots);
-    // The windows are never opened here: the painters only evaluate.
+    // The Front View is never opened here: the painter draws nothing, but its arithmetic runs.
     TemplateShown = 1;
     DrawTemplateProfile(FrontViewCanvas, ViewFront);
-    DrawTemplateTopView(TopViewWindow, ViewTop);
+    EvaluateTemplateTopView();
     Require(TemplateOutlinePointCount >= 0 && TemplateOutlinePointCount < CrossSectionRows);
     for (int row = 0; row <= TemplateOutlinePointCount; ++row)
         Require(std::isfinite(CrossSectionOutline[row].pairs[1][0]) &&

@@ -8,7 +8,6 @@
 #include "model/state.h"
 #include "model/units.h"
 #include "views/views.h"
-#include "windows/windows.h"
 
 namespace {
 
@@ -47,5 +46,5 @@ void NewCrossSection() {
     TopDot(0, SideRight, 6) = PolygonSideEnd();
     DesignBlocks[0].crossSectionDotCount = 2;
     MirrorCrossSectionDots(0);
-    DrawTopView(TopViewWindow, 2);
+    EvaluateTopView();
 }

@@ -56,10 +56,7 @@ struct SliderValue {
     void (*store)(int32_t value);
 };
 
-void RedrawProfiles() {
-    DrawProfileView(FrontViewCanvas, ViewFront);
-    DrawProfileView(SideViewWindow, ViewSide);
-}
+void RedrawProfiles() { Refresh(RefreshProfilesWithoutModel); }
 
 // Line steps move the slider by 1, page steps by 4, a drag to the tracked position; the toolkit
 // keeps it in range. Whatever the request, the slider's number is then taken and shown.

@@ -12,7 +12,6 @@
 #include "model/units.h"
 #include "preview3d/preview3d.h"
 #include "views/views.h"
-#include "windows/windows.h"
 
 namespace {
 
@@ -140,7 +139,7 @@ void NewDesign() {
     ClearEndFaces();
     GenerateRandomDesign(ViewSide, SideRight, 1);
     CopySideProfileToOthers();
-    RepaintSideAndFront();
+    Refresh(RefreshSideAndFront);
 }
 
 void NewDesignForView(int32_t view) {

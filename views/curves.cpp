@@ -1,6 +1,5 @@
 // The blocks' Bezier curves: the profiles of the front and side views evaluated into
-// OutlinePoints, one half of the cross-section evaluated into BezierPoints, and the drop of a
-// design onto the baseline.
+// OutlinePoints, one half of the cross-section evaluated into BezierPoints.
 #include <algorithm>
 #include <cmath>
 
@@ -85,19 +84,16 @@ DotPoint CrossSectionCurvePoint(const BlockRecord& block, int32_t side, int32_t 
                           ViewTop, t);
 }
 
-void ComputeProfileOutlines(WindowRecord& window, int32_t view) {
+void ComputeProfileOutlines(int32_t view) {
     int32_t blocks = BlocksInUse();
     for (int32_t b = 0; b < blocks; ++b) {
         const BlockRecord& block = DesignBlocks[b];
-        EvaluateProfileCurve(window, view, block.profileDotCount, block.profileSegments, b);
+        EvaluateProfileCurve(view, block.profileDotCount, block.profileSegments, b);
     }
 }
 
-void EvaluateProfileCurve(WindowRecord& window, int32_t view, int32_t dotCount, int32_t segments,
-                          int32_t block) {
+void EvaluateProfileCurve(int32_t view, int32_t dotCount, int32_t segments, int32_t block) {
     if (view < ViewFront || view > ViewSide || block < 0 || block >= OutlineBlocks) return;
-    // Nothing is drawn: the painters set their own pens and positions before they draw.
-    SetPenStyle(window, PenSolid, 3);
     int32_t s = ProfileSegmentsInUse(segments);
     // The corner radius of a square blank as wide as the wood: no outline reaches past it.
     bool limited = AllowFlatSides == 1;
@@ -116,33 +112,21 @@ void EvaluateProfileCurve(WindowRecord& window, int32_t view, int32_t dotCount, 
     }
 }
 
-void DrawCrossSectionCurve(WindowRecord& window, int32_t view, int32_t dotCount, int32_t segments,
-                           int32_t block, int32_t side) {
-    // The top view's window is never open; only the points matter.
-    (void)window;
-    (void)view;
-    if (block < 0 || block >= BlockSlots || side < SideLeft || side > SideRight) return;
+void EvaluateCrossSectionInto(const BlockRecord& record, int32_t dotCount, int32_t segments,
+                              int32_t side, int32_t pair, float sign) {
+    if (side < SideLeft || side > SideRight || pair < 0 || pair > 3) return;
     int32_t s = std::clamp(segments, 1, static_cast<int32_t>(BezierRows - 1));
     float u = 1.0f / static_cast<float>(s);
     float t = 0.0f;
     for (int32_t i = 0; i <= s; ++i) {
-        DotPoint p = CrossSectionCurvePoint(DesignBlocks[block], side, dotCount, t);
-        BezierPoints[i].pairs[0][0] = p.x;
-        BezierPoints[i].pairs[0][1] = p.y;
+        DotPoint p = CrossSectionCurvePoint(record, side, dotCount, t);
+        BezierPoints[i].pairs[pair][0] = p.x * sign;
+        BezierPoints[i].pairs[pair][1] = p.y;
         t = t + u;
     }
 }
 
-void DropDesignToBaseline() {
-    ComputeDesignExtents();
-    if (DesignMinHeight == 0) return;
-    float shift = static_cast<float>(DesignMinHeight);
-    int32_t blocks = BlocksInUse();
-    for (int32_t b = 0; b < blocks; ++b)
-        for (int32_t dot = 0; dot <= 4; ++dot)
-            for (int32_t side = SideLeft; side <= SideRight; ++side)
-                for (int32_t view = ViewFront; view <= ViewSide; ++view)
-                    DesignBlocks[b].dots[dot][side][view].y += shift;
-    // Twice each, as the common refresh does: a fit to the wood may move the design again.
-    RepaintFrontAndSide(2);
+void EvaluateCrossSectionCurve(int32_t dotCount, int32_t segments, int32_t block, int32_t side) {
+    if (block < 0 || block >= BlockSlots) return;
+    EvaluateCrossSectionInto(DesignBlocks[block], dotCount, segments, side, 0, 1.0f);
 }

@@ -1,6 +1,6 @@
-// The profile view painter: re-evaluates the outline, fits the design to the wood when asked, and
-// draws the grid, the template, the wood blank, the outline with the selected block in its own
-// colour, the centre hole, the end squares and the control dots of a front or side profile.
+// The profile view painter: from the outline as last evaluated and the dots as they are, it draws
+// the grid, the template, the wood blank, the outline with the selected block in its own colour,
+// the centre hole, the end squares and the control dots of a front or side profile.
 #include <cmath>
 #include <string>
 
@@ -75,15 +75,6 @@ void DashedUpward(WindowRecord& window, const ProfileGeometry& g, float x, uint3
         if (static_cast<float>(k + 5) >= end) break;
         coloured = !coloured;
     }
-}
-
-// Both fit options measure the design once, then scale its heights and widths to the wood.
-void FitToWood(WindowRecord& window, int32_t view) {
-    ComputeDesignExtents();
-    // A design that measures nothing in a direction cannot be fitted in it and stays as it is.
-    if (FitToWoodLength == 1) KeepDesignFittedToWood(1, FitInSingle);
-    if (FitToWoodWidth == 1) KeepDesignFittedToWood(0, FitInSingle);
-    ComputeProfileOutlines(window, view);
 }
 
 void DrawWoodBlank(WindowRecord& window, const ProfileGeometry& g) {
@@ -210,10 +201,7 @@ void DrawControlDots(WindowRecord& window, const ProfileGeometry& g, int32_t vie
 
 }  // namespace
 
-void DrawProfileView(WindowRecord& window, int32_t view) {
-    ComputeProfileOutlines(window, view);
-    if (FitToWoodWidth > 0 || FitToWoodLength > 0) FitToWood(window, view);
-
+void PaintProfileView(WindowRecord& window, int32_t view) {
     ProfileGeometry g = GeometryOf(window);
     DrawFilledRect(window, 0, 0, g.w, g.h, White, White);
     DrawGrid(window, RoundHalfEven(GridMajorSpacing), RoundHalfEven(GridMinorSpacing));

@@ -1,7 +1,7 @@
 // The template's outlines: in a profile view every template block's curve on both sides, drawn
 // behind the design at the template's own bottom centre with closing lines at the bottom and top;
-// in the top view its cross-section's petal turned around the axis into pair 1 of
-// CrossSectionOutline, the outline the 3D model takes for blocks of the template's kind.
+// and, evaluated without being drawn, its cross-section's petal turned around the axis into pair
+// 1 of CrossSectionOutline, the outline the 3D model takes for blocks of the template's kind.
 #include <algorithm>
 #include <cmath>
 
@@ -79,33 +79,11 @@ void DrawTemplateProfile(WindowRecord& window, int32_t view) {
     LineTo(window, TemplateX(ox, topLeft.x), TemplateY(oy, topLeft.y));
 }
 
-void DrawTemplateCrossSectionCurve(WindowRecord& window, int32_t view, int32_t dotCount,
-                                   int32_t segments, int32_t block, int32_t side, int32_t originX,
-                                   int32_t originY, int32_t sign) {
-    if (view != ViewTop || TopViewMode != TopViewPetal) return;
-    if (block < 0 || block >= BlockSlots || side < SideLeft || side > SideRight) return;
-    const BlockRecord& record = TemplateBlocks[block];
-    float fsign = static_cast<float>(sign);
-    auto screenX = [&](float x) {
-        return RoundHalfEven(static_cast<float>(originX + TopViewPanX) + TopViewZoomX * x * fsign);
-    };
-    auto screenY = [&](float y) {
-        return RoundHalfEven(static_cast<float>(originY + TopViewPanY) + TopViewZoomY * y);
-    };
-    SetPenStyle(window, PenSolid, 3);
-    SetPenColor(window, CurrentColor(SlotTemplateOutline));
-    const DotPoint& first = record.dots[0][side][ViewTop];
-    MoveTo(window, screenX(first.x), screenY(first.y));
-    int32_t s = std::clamp(segments, 1, static_cast<int32_t>(BezierRows - 1));
-    float u = 1.0f / static_cast<float>(s);
-    float t = 0.0f;
-    for (int32_t i = 0; i <= s; ++i) {
-        DotPoint p = CrossSectionCurvePoint(record, side, dotCount, t);
-        BezierPoints[i].pairs[1][0] = p.x * fsign;
-        BezierPoints[i].pairs[1][1] = p.y;
-        LineTo(window, screenX(p.x), screenY(p.y));
-        t = t + u;
-    }
+void EvaluateTemplateCrossSectionCurve(int32_t dotCount, int32_t segments, int32_t block,
+                                       int32_t side, int32_t sign) {
+    if (TopViewMode != TopViewPetal || block < 0 || block >= BlockSlots) return;
+    EvaluateCrossSectionInto(TemplateBlocks[block], dotCount, segments, side, 1,
+                             static_cast<float>(sign));
 }
 
 void AppendTemplateOutlinePoints(int32_t mode) {
@@ -123,16 +101,14 @@ void AppendTemplateOutlinePoints(int32_t mode) {
     }
 }
 
-void DrawTemplateTopView(WindowRecord& window, int32_t view) {
-    if (view != ViewTop || TopViewMode != TopViewPetal) return;
-    int32_t ox = GetWindowWidth(window) / 2;
-    int32_t oy = RoundHalfEven(0.5f * static_cast<float>(GetWindowHeight(window)));
+void EvaluateTemplateTopView() {
+    if (TopViewMode != TopViewPetal) return;
     int32_t n = PetalCountInUse();
     float sector = 360.0f / static_cast<float>(n);
     int32_t dots = TemplateBlocks[0].crossSectionDotCount;
     int32_t s = TemplateCrossSectionSegmentsInUse();
     auto half = [&](int32_t block, int32_t side, int32_t mode) {
-        DrawTemplateCrossSectionCurve(window, view, dots, s, block, side, ox, oy, 1);
+        EvaluateTemplateCrossSectionCurve(dots, s, block, side, 1);
         AppendTemplateOutlinePoints(mode);
     };
     TemplateOutlinePointCount = 0;

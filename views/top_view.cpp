@@ -1,6 +1,6 @@
-// The top view's computation: the template's outline while it is shown, the design's closed
+// The top view's evaluation: the template's outline while it is shown, the design's closed
 // cross-section outline, built from block 0's petal turned around the axis PetalCount times, and
-// the rebuild of the 3D model that follows.
+// the rebuild of the 3D model that follows. Nothing of it is drawn.
 #include <algorithm>
 #include <cmath>
 
@@ -32,27 +32,27 @@ void AppendCrossSectionPoints(int32_t column, int32_t reversed) {
     }
 }
 
-void DrawTopView(WindowRecord& window, int32_t view) {
+void EvaluateTopView() {
     // The template's outline first, so that the rebuild at the end sweeps both.
-    if (TemplateShown == 1 && TopViewMode == TopViewPetal) DrawTemplateTopView(window, view);
+    if (TemplateShown == 1 && TopViewMode == TopViewPetal) EvaluateTemplateTopView();
     if (TopViewMode == TopViewPetal) {
         int32_t d = DesignBlocks[0].crossSectionDotCount;
         int32_t s = CrossSectionSegmentsInUse();
         int32_t n = PetalCountInUse();
         float sector = 360.0f / static_cast<float>(n);
         CrossSectionPointCount = 0;
-        DrawCrossSectionCurve(window, view, d, s, 0, SideRight);
+        EvaluateCrossSectionCurve(d, s, 0, SideRight);
         AppendCrossSectionPoints(0, 0);
         // Each petal's left edge meets the previous petal's right edge, so the rows run once
         // around the axis and every shared point appears once.
         for (int32_t i = 1; i < n; ++i) {
             RotatePetal(DesignBlocks, i, sector);
-            DrawCrossSectionCurve(window, view, d, s, 2, SideLeft);
+            EvaluateCrossSectionCurve(d, s, 2, SideLeft);
             AppendCrossSectionPoints(0, 1);
-            DrawCrossSectionCurve(window, view, d, s, 2, SideRight);
+            EvaluateCrossSectionCurve(d, s, 2, SideRight);
             AppendCrossSectionPoints(0, 0);
         }
-        DrawCrossSectionCurve(window, view, d, s, 0, SideLeft);
+        EvaluateCrossSectionCurve(d, s, 0, SideLeft);
         AppendCrossSectionPoints(0, 1);
     }
     int32_t closing = std::clamp(CrossSectionPointCount, 0, CrossSectionRows - 1);

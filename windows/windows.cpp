@@ -6,8 +6,6 @@ WindowRecord PreviewFrame;
 WindowRecord PreviewScreen;
 WindowRecord FrontViewFrame;
 WindowRecord FrontViewCanvas;
-WindowRecord SideViewWindow;
-WindowRecord TopViewWindow;
 
 ToolBarRecord PreviewToolBar;
 ToolBarRecord FrontViewToolBar;

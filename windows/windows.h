@@ -9,9 +9,6 @@ extern WindowRecord PreviewFrame;
 extern WindowRecord PreviewScreen;
 extern WindowRecord FrontViewFrame;
 extern WindowRecord FrontViewCanvas;
-// Never opened: drawing on them shows nothing, but their painters' evaluations still run.
-extern WindowRecord SideViewWindow;
-extern WindowRecord TopViewWindow;
 
 extern ToolBarRecord PreviewToolBar;
 extern ToolBarRecord FrontViewToolBar;

@@ -12,7 +12,6 @@
 #include "model/state.h"
 #include "tests/support/test_folder.h"
 #include "views/views.h"
-#include "windows/windows.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ void FillDesign(int blocks) {
             }
     }
     DesignBlocks[0].dots[3][SideRight][ViewTop] = {17.0f, 4.0f};
-    ComputeProfileOutlines(SideViewWindow, ViewSide);
+    ComputeProfileOutlines(ViewSide);
 }
 
 }  // namespace
@@ -97,7 +96,7 @@ TEST(FlipDesign, ADesignAboveTheBaselineEndsBelowIt) {
         for (int side = SideLeft; side <= SideRight; ++side)
             for (int view = ViewFront; view <= ViewSide; ++view)
                 DesignBlocks[0].dots[d][side][view].y -= 63.0f;  // lowest point 63 up
-    ComputeProfileOutlines(SideViewWindow, ViewSide);
+    ComputeProfileOutlines(ViewSide);
     FlipDesign();
     // Heights H' = h - H with h = 126 - 63: from -63 up to 0.
     EXPECT_FLOAT_EQ(DesignBlocks[0].dots[0][SideRight][ViewFront].y, 63.0f);
@@ -145,7 +144,7 @@ TEST(ResizeByDimensionHandle, ADesignThatMeasuresNothingStaysFinite) {
         for (int side = SideLeft; side <= SideRight; ++side)
             for (int view = ViewFront; view <= ViewSide; ++view)
                 DesignBlocks[0].dots[d][side][view] = {0.0f, 0.0f};
-    ComputeProfileOutlines(SideViewWindow, ViewSide);
+    ComputeProfileOutlines(ViewSide);
     DimensionScaleMode = 3;
     ResizeByDimensionHandle(100, -100);
     EXPECT_EQ(DimensionScaleMode, 0);

@@ -73,7 +73,7 @@ TEST_F(ClickToolTest, ToolTables) {
         FillTestDesign();
         if (c.setUp) c.setUp();
         const ExpectedDesign expected = ExpectedAfter(c.changes);
-        DrawProfileView(SideViewWindow, ViewSide);
+        EvaluateProfile(ViewSide);
         Arm(c.keys);
         const DotPoint& target = FrontDot(c.block, c.dot);
         auto at = Pixel(target.x, target.y);

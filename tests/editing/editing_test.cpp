@@ -130,8 +130,8 @@ TEST_F(EditingTest, DragRules) {
         FillTestDesign();
         if (c.setUp) c.setUp();
         const ExpectedDesign expected = ExpectedAfter(c.changes, c.shiftFrom, c.dx, c.dy);
-        DrawProfileView(SideViewWindow, ViewSide);
-        DrawProfileView(FrontViewCanvas, ViewFront);
+        EvaluateProfile(ViewSide);
+        Refresh(RefreshFrontWithoutModel);
         const DotPoint& grabbed = FrontDot(c.block, c.dot);
         Press(Pixel(grabbed.x, grabbed.y), c.modifiers);
         ASSERT_EQ(SelectedBlock, c.block) << c.rule;
@@ -161,8 +161,8 @@ TEST_F(EditingTest, ShiftDragOfABottomDotDoesWhatAltDragDoes) {
     };
     auto drag = [this](const Case& c, int modifiers) {
         FillTestDesign();
-        DrawProfileView(SideViewWindow, ViewSide);
-        DrawProfileView(FrontViewCanvas, ViewFront);
+        EvaluateProfile(ViewSide);
+        Refresh(RefreshFrontWithoutModel);
         const DotPoint& grabbed = FrontDot(c.block, 0);
         Press(Pixel(grabbed.x, grabbed.y), modifiers);
         auto [mx, my] = Pixel(c.toX, c.toY);
@@ -245,7 +245,7 @@ TEST_F(EditingTest, ReleaseFitsTheDesignToTheWood) {
     for (const Case& c : cases) {
         FitToWoodWidth = FitToWoodLength = 0;
         FillTestDesign();
-        DrawProfileView(SideViewWindow, ViewSide);
+        EvaluateProfile(ViewSide);
         MetricUnits = c.metric;
         FitToWoodWidth = c.width;
         FitToWoodLength = c.length;
@@ -301,7 +301,7 @@ TEST_F(EditingTest, ZoomStopsWhereTheGridStaysReadable) {
         // Zoomed out all the way, the view still shows separate minor lines a few pixels apart.
         EXPECT_GT(ProfileViewZoomX, 0.1f) << metric;
         EXPECT_EQ(ProfileViewZoomX, ProfileViewZoomY);
-        DrawProfileView(FrontViewCanvas, ViewFront);
+        Refresh(RefreshFrontWithoutModel);
         std::vector<int> lines = GridColumns();
         ASSERT_GT(lines.size(), 20u) << metric;
         for (size_t i = 1; i < lines.size(); ++i)
@@ -310,14 +310,14 @@ TEST_F(EditingTest, ZoomStopsWhereTheGridStaysReadable) {
         // Zoomed in all the way, the view still shows grid lines to measure by.
         for (int i = 0; i < 600; ++i) ZoomProfileView(1);
         EXPECT_LT(ProfileViewZoomX, 20.0f) << metric;
-        DrawProfileView(FrontViewCanvas, ViewFront);
+        Refresh(RefreshFrontWithoutModel);
         EXPECT_GE(GridColumns().size(), 3u) << metric;
     }
     MetricUnits = 0;
 
     // A drag far away at the smallest zoom still leaves every dot a finite number.
     for (int i = 0; i < 600; ++i) ZoomProfileView(-1);
-    DrawProfileView(FrontViewCanvas, ViewFront);
+    Refresh(RefreshFrontWithoutModel);
     PressAt(FrontViewCanvas, 300 + int(120 * ProfileViewZoomX), 480 - int(200 * ProfileViewZoomY));
     MoveMouseTo(FrontViewCanvas, 5, 5);
     Release({5, 5});
@@ -369,7 +369,7 @@ TEST_F(EditingTest, ScaleButtonsArmTheNextPress) {
     // clang-format on
     for (const Case& c : cases) {
         FillTestDesign();
-        DrawProfileView(SideViewWindow, ViewSide);
+        EvaluateProfile(ViewSide);
         SnapshotIfDesignChanged();  // the refilled design is the current state
         int snapshots = UndoIndex;
         ToolBarButton(c.button);
@@ -489,7 +489,7 @@ TEST_F(EditingTest, DoubleClickOnADotEntersItsNewLocation) {
     // clang-format on
     for (const Case& c : cases) {
         FillTestDesign();
-        DrawProfileView(SideViewWindow, ViewSide);
+        EvaluateProfile(ViewSide);
         const ExpectedDesign expected = ExpectedAfter(c.changes);
         auto script = ArmDialogScript(c.width, c.height, c.button);
         auto [x, y] = DotPixel(c.block, c.dot);

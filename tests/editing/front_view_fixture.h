@@ -122,8 +122,8 @@ class FrontViewTest : public ::testing::Test {
         ReleaseKey(FrontViewCanvas, Qt::Key_Plus, Qt::KeypadModifier);
         ReleaseKey(FrontViewCanvas, Qt::Key_Minus, Qt::KeypadModifier);
         FillTestDesign();
-        DrawProfileView(SideViewWindow, ViewSide);
-        DrawProfileView(FrontViewCanvas, ViewFront);
+        EvaluateProfile(ViewSide);
+        Refresh(RefreshFrontWithoutModel);
     }
     void TearDown() override {
         CloseWindow(MainWindow);

@@ -33,7 +33,7 @@ TEST(LargestDesignModel, OpenedFromAFileItIsTheFullRoundModel) {
     BlockCount = 1;
     PushScriptedAnswer({AnswerOk, folder.path + "designs/largest.spd", -1});
     OpenDesign();
-    CommonRefresh();  // as after the menu pick
+    Refresh(RefreshCommon);  // as after the menu pick
     ASSERT_EQ(BlockCount, 20);
 
     // 32 petals of one segment: a ring of 64, not reduced for the 16-bit vertex numbers.

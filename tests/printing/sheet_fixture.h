@@ -97,7 +97,7 @@ class SheetTest : public ::testing::Test {
     // A straight-sided design of one block, width × height inches.
     void SetBox(float width, float height) { SetDesign({{width / 2, 0, width / 2, height}}); }
     void Measure() {
-        ComputeProfileOutlines(SideViewWindow, ViewSide);
+        ComputeProfileOutlines(ViewSide);
         ComputeDesignExtents();
     }
 

@@ -150,7 +150,7 @@ void BuildOneBlockCylinder() {
         CrossSectionOutline[j].pairs[0][0] = 100 * std::cos(a);
         CrossSectionOutline[j].pairs[0][1] = 100 * std::sin(a);
     }
-    RepaintFrontAndSide();
+    Refresh(RefreshFrontAndSide);
 }
 
 // Where the cylinder's sides fall on a screen of width × height pixels, in pixels from the left,

@@ -9,7 +9,6 @@
 #include "model/state.h"
 #include "tests/views/canvas_fixture.h"
 #include "views/views.h"
-#include "windows/windows.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ TEST_F(CurvesTest, OneSegmentGivesExactlyTheEndDots) {
     for (int count = 2; count <= 5; ++count) {
         BlockCount = 1;
         Block(0, count, 1, dots);
-        ComputeProfileOutlines(FrontViewCanvas, 0);
+        ComputeProfileOutlines(0);
         EXPECT_FLOAT_EQ(Row(0, 0, OutlineFrontRight).x, 25.4f) << count;
         EXPECT_FLOAT_EQ(Row(0, 0, OutlineFrontRight).y, 25.4f) << count;
         EXPECT_FLOAT_EQ(Row(1, 0, OutlineFrontRight).x, 120 * 0.3175f) << count;
@@ -45,7 +44,7 @@ TEST_F(CurvesTest, TwoDotsGiveEvenlySpacedPointsOnTheLine) {
     const DotPoint dots[5] = {{40, 0}, {999, -999}, {-999, 999}, {500, 500}, {200, -320}};
     BlockCount = 1;
     Block(0, 2, 4, dots);
-    ComputeProfileOutlines(FrontViewCanvas, 0);
+    ComputeProfileOutlines(0);
     for (int i = 0; i <= 4; ++i) {
         EXPECT_NEAR(Row(i, 0, OutlineFrontRight).x, (40 + 40 * i) * 0.3175f, 1e-4) << i;
         EXPECT_NEAR(Row(i, 0, OutlineFrontRight).y, 80 * i * 0.3175f, 1e-4) << i;
@@ -67,17 +66,17 @@ TEST_F(CurvesTest, ControlDotsOfEachDotCount) {
         const DotPoint dots[5] = {{0, 0}, {64, -40}, {64, -80}, {64, -120}, {0, -160}};
         BlockCount = 1;
         Block(0, c.count, 2, dots);
-        ComputeProfileOutlines(FrontViewCanvas, 0);
+        ComputeProfileOutlines(0);
         EXPECT_NEAR(Row(1, 0, OutlineFrontRight).x, c.middleX * 0.3175f, 1e-4) << c.count;
     }
     // A three-dot block draws towards dot 2 only.
     const DotPoint onlyDot2[5] = {{0, 0}, {0, 0}, {64, -80}, {0, 0}, {0, -160}};
     const DotPoint withOthers[5] = {{0, 0}, {500, 0}, {64, -80}, {-500, 0}, {0, -160}};
     Block(0, 3, 2, onlyDot2);
-    ComputeProfileOutlines(FrontViewCanvas, 0);
+    ComputeProfileOutlines(0);
     DotPoint expected = Row(1, 0, OutlineFrontRight);
     Block(0, 3, 2, withOthers);
-    ComputeProfileOutlines(FrontViewCanvas, 0);
+    ComputeProfileOutlines(0);
     EXPECT_EQ(Row(1, 0, OutlineFrontRight).x, expected.x);
     EXPECT_EQ(Row(1, 0, OutlineFrontRight).y, expected.y);
 }
@@ -93,7 +92,7 @@ TEST_F(CurvesTest, ParameterIsAccumulatedInSinglePrecision) {
         const DotPoint dots[5] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {1000, 0}};
         BlockCount = 1;
         Block(0, 2, c.segments, dots);
-        ComputeProfileOutlines(FrontViewCanvas, 0);
+        ComputeProfileOutlines(0);
         EXPECT_EQ(Row(c.segments, 0, OutlineFrontRight).x, (1000.0f * c.lastT) * 0.3175f)
             << c.segments;
     }
@@ -104,10 +103,10 @@ TEST_F(CurvesTest, ViewsFillTheirOwnColumns) {
     const DotPoint dots[5] = {{80, 0}, {}, {}, {}, {160, -80}};
     Block(0, 2, 1, dots);
     DesignBlocks[0].dots[0][SideRight][ViewSide] = {40, 0};
-    ComputeProfileOutlines(SideViewWindow, 1);
+    ComputeProfileOutlines(1);
     EXPECT_FLOAT_EQ(Row(0, 0, OutlineSideRight).x, 40 * 0.3175f);
     EXPECT_EQ(Row(0, 0, OutlineFrontRight).x, 0.0f);
-    ComputeProfileOutlines(FrontViewCanvas, 0);
+    ComputeProfileOutlines(0);
     EXPECT_FLOAT_EQ(Row(0, 0, OutlineFrontRight).x, 80 * 0.3175f);
     // The left columns are never written: readers mirror the right one.
     EXPECT_EQ(Row(0, 0, OutlineFrontLeft).x, 0.0f);
@@ -126,7 +125,7 @@ TEST_F(CurvesTest, FlatSideLimitClipsTheOutlineNotTheDots) {
     };
     for (const Case& c : cases) {
         AllowFlatSides = c.allowFlatSides;
-        ComputeProfileOutlines(FrontViewCanvas, 0);
+        ComputeProfileOutlines(0);
         float widest = 0;
         for (int r = 0; r <= 8; ++r) widest = std::max(widest, std::fabs(Row(r, 0, 0).x));
         EXPECT_FLOAT_EQ(widest, c.widest) << c.allowFlatSides;
@@ -143,12 +142,12 @@ TEST_F(CurvesTest, RowsAboveAShorterBlockKeepTheirOldPoints) {
     const DotPoint first[5] = {{0, 0}, {}, {}, {}, {160, -160}};
     BlockCount = 1;
     Block(0, 2, 16, first);
-    ComputeProfileOutlines(FrontViewCanvas, 0);
+    ComputeProfileOutlines(0);
     DotPoint old[17];
     for (int r = 0; r <= 16; ++r) old[r] = Row(r, 0, 0);
     const DotPoint second[5] = {{80, 0}, {}, {}, {}, {80, -80}};
     Block(0, 2, 8, second);
-    ComputeProfileOutlines(FrontViewCanvas, 0);
+    ComputeProfileOutlines(0);
     for (int r = 0; r <= 8; ++r) EXPECT_FLOAT_EQ(Row(r, 0, 0).x, 80 * 0.3175f) << r;
     for (int r = 9; r <= 16; ++r) {
         EXPECT_EQ(Row(r, 0, 0).x, old[r].x) << r;
@@ -165,7 +164,7 @@ TEST_F(CurvesTest, CountsFromAFileStayInsideTheOutlineTable) {
     Block(3, 5, 1000, dots);
     Block(4, 9, 0, dots);  // dot count past the table: the five-dot curve
     Block(5, -3, -7, dots);
-    ComputeProfileOutlines(FrontViewCanvas, 0);
+    ComputeProfileOutlines(0);
     EXPECT_NEAR(Row(33, 3, 0).x, 160 * 0.3175f, 1e-3);
     EXPECT_NEAR(Row(33, 3, 0).y, 80 * 0.3175f, 1e-3);
     EXPECT_FLOAT_EQ(Row(1, 4, 0).x, 160 * 0.3175f);
@@ -192,12 +191,12 @@ TEST_F(CurvesTest, CrossSectionCurveUsesTheDotsOfItsCount) {
         for (int side = 0; side < 2; ++side)
             for (int d = 0; d < 7; ++d)
                 DesignBlocks[0].dots[d][side][ViewTop] = {10.0f * d, -100.0f + 5.0f * d};
-        DrawCrossSectionCurve(TopViewWindow, 2, c.count, 4, 0, SideRight);
+        EvaluateCrossSectionCurve(c.count, 4, 0, SideRight);
         CurvePointRow reference[5];
         for (int i = 0; i <= 4; ++i) reference[i] = BezierPoints[i];
         for (int d = 0; d < 7; ++d)
             if (!c.used[d]) DesignBlocks[0].dots[d][SideRight][ViewTop] = {777, 555};
-        DrawCrossSectionCurve(TopViewWindow, 2, c.count, 4, 0, SideRight);
+        EvaluateCrossSectionCurve(c.count, 4, 0, SideRight);
         for (int i = 0; i <= 4; ++i) {
             EXPECT_EQ(BezierPoints[i].pairs[0][0], reference[i].pairs[0][0]) << c.count;
             EXPECT_EQ(BezierPoints[i].pairs[0][1], reference[i].pairs[0][1]) << c.count;
@@ -209,7 +208,7 @@ TEST_F(CurvesTest, CrossSectionCurveUsesTheDotsOfItsCount) {
             if (!c.used[d]) continue;
             {
                 DesignBlocks[0].dots[d][SideRight][ViewTop].x += 50;
-                DrawCrossSectionCurve(TopViewWindow, 2, c.count, 4, 0, SideRight);
+                EvaluateCrossSectionCurve(c.count, 4, 0, SideRight);
                 EXPECT_NE(BezierPoints[2].pairs[0][0], reference[2].pairs[0][0])
                     << c.count << " dot " << d;
                 DesignBlocks[0].dots[d][SideRight][ViewTop].x -= 50;
@@ -223,14 +222,14 @@ TEST_F(CurvesTest, CrossSectionCurveWritesPairZeroOfItsRowsOnly) {
         for (int p = 0; p < 4; ++p) BezierPoints[i].pairs[p][0] = BezierPoints[i].pairs[p][1] = -1;
     DesignBlocks[0].dots[0][SideLeft][ViewTop] = {-10, -100};
     DesignBlocks[0].dots[6][SideLeft][ViewTop] = {-40, -90};
-    DrawCrossSectionCurve(TopViewWindow, 2, 2, 3, 0, SideLeft);
+    EvaluateCrossSectionCurve(2, 3, 0, SideLeft);
     EXPECT_EQ(BezierPoints[0].pairs[0][0], -10.0f);
     EXPECT_FLOAT_EQ(BezierPoints[3].pairs[0][0], -40.0f);
     EXPECT_FLOAT_EQ(BezierPoints[3].pairs[0][1], -90.0f);
     EXPECT_EQ(BezierPoints[4].pairs[0][0], -1.0f);
     EXPECT_EQ(BezierPoints[1].pairs[1][0], -1.0f);
     // A segment count past the table's rows stops at its last row.
-    DrawCrossSectionCurve(TopViewWindow, 2, 2, 5000, 0, SideLeft);
+    EvaluateCrossSectionCurve(2, 5000, 0, SideLeft);
     EXPECT_NEAR(BezierPoints[99].pairs[0][0], -40.0f, 1e-3);
 }
 
@@ -241,8 +240,8 @@ class DropToBaselineTest : public CurvesTest {
         const DotPoint dots[5] = {{100, bottomY}, {}, {}, {}, {100, topY}};
         Block(0, 2, 4, dots);
         DesignBlocks[0].dots[0][SideRight][ViewTop] = {0, -100};
-        ComputeProfileOutlines(FrontViewCanvas, 0);
-        ComputeProfileOutlines(SideViewWindow, 1);
+        ComputeProfileOutlines(0);
+        ComputeProfileOutlines(1);
     }
 };
 
@@ -250,7 +249,7 @@ TEST_F(DropToBaselineTest, LowestPointMovesOntoTheBaseline) {
     // The lowest point is 12.7 mm below the baseline, measured as 13 mm: 41 design units.
     Design(40, -40);
     MeshCreated = 0;
-    DropDesignToBaseline();
+    DropDesignToBaseline(FrontViewPainted);
     for (int side = 0; side < 2; ++side)
         for (int view = 0; view < 2; ++view) {
             EXPECT_EQ(DesignBlocks[0].dots[0][side][view].y, -1.0f) << side << view;
@@ -265,7 +264,7 @@ TEST_F(DropToBaselineTest, DesignWithinHalfAMillimetreStays) {
     // 1.5 units = 0.48 mm below the baseline rounds to 0 mm.
     Design(1.5f, -80);
     MeshCreated = 0;
-    DropDesignToBaseline();
+    DropDesignToBaseline(FrontViewPainted);
     EXPECT_EQ(DesignBlocks[0].dots[0][SideRight][0].y, 1.5f);
     EXPECT_EQ(DesignBlocks[0].dots[4][SideLeft][1].y, -80.0f);
     EXPECT_EQ(MeshCreated, 0);  // nothing rebuilt

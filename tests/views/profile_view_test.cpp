@@ -16,7 +16,6 @@
 #include "tests/support/test_folder.h"
 #include "tests/views/canvas_fixture.h"
 #include "views/views.h"
-#include "windows/windows.h"
 
 namespace {
 
@@ -48,7 +47,10 @@ std::pair<int, int> DotOnScreen(int block, int dot) {
 
 class ProfileViewTest : public CanvasTest {
    protected:
-    void Paint() { DrawProfileView(canvas, 0); }
+    void Paint() {
+        EvaluateProfile(0);
+        PaintProfileView(canvas, 0);
+    }
     // The colour of the circle of a control dot: its rightmost pixel.
     uint32_t CircleColor(int block, int dot) {
         auto [x, y] = DotOnScreen(block, dot);
@@ -358,7 +360,7 @@ class FitToWoodTest : public ::testing::Test {
         // Measured as 38 mm (120 units) wide and 127 mm (400 units) high.
         SetDotCopies(0, 0, 60, 0);
         SetDotCopies(0, 4, 120, -400);
-        ComputeProfileOutlines(SideViewWindow, 1);
+        ComputeProfileOutlines(1);
     }
 };
 
@@ -382,7 +384,7 @@ TEST_F(FitToWoodTest, FactorsFromOneMeasurement) {
         WoodLength = c.woodLength;
         WoodWidth = c.woodWidth;
         DeriveWoodRadiusAndAspect();
-        DrawProfileView(SideViewWindow, 1);
+        EvaluateProfile(1);
         for (int side = 0; side < 2; ++side)
             for (int view = 0; view < 2; ++view) {
                 DotPoint top = DesignBlocks[0].dots[4][side][view];
@@ -411,16 +413,16 @@ TEST_F(FitToWoodTest, AFittedDesignComesToRest) {
         SetUp();
         // 31.75 mm wide, measured as 32 mm (101 units); 105.73 mm high, measured as 106 mm.
         SetDotCopies(0, 4, 100, -333);
-        ComputeProfileOutlines(SideViewWindow, 1);
+        ComputeProfileOutlines(1);
         MetricUnits = c.metric;
         FitToWoodLength = c.fitLength;
         FitToWoodWidth = c.fitWidth;
         WoodLength = c.woodLength;
         WoodWidth = c.woodWidth;
         DeriveWoodRadiusAndAspect();
-        for (int repaint = 0; repaint < 3; ++repaint) DrawProfileView(SideViewWindow, 1);
+        for (int repaint = 0; repaint < 3; ++repaint) EvaluateProfile(1);
         const BlockRecord fitted = DesignBlocks[0];
-        for (int repaint = 0; repaint < 20; ++repaint) DrawProfileView(SideViewWindow, 1);
+        for (int repaint = 0; repaint < 20; ++repaint) EvaluateProfile(1);
         EXPECT_EQ(std::memcmp(&fitted, &DesignBlocks[0], sizeof fitted), 0)
             << "wood " << c.woodLength << " x " << c.woodWidth;
         // And it is on the wood, as near as the measuring tells.
@@ -437,9 +439,9 @@ TEST_F(FitToWoodTest, AFittedDesignComesToRest) {
 
 TEST_F(FitToWoodTest, DesignThatMeasuresNothingStaysFinite) {
     for (int d = 0; d < 5; ++d) SetDotCopies(0, d, 0, 0);
-    ComputeProfileOutlines(SideViewWindow, 1);
+    ComputeProfileOutlines(1);
     FitToWoodLength = FitToWoodWidth = 1;
-    DrawProfileView(SideViewWindow, 1);
+    EvaluateProfile(1);
     EXPECT_EQ(DesignBlocks[0].dots[4][SideRight][0].x, 0.0f);
     EXPECT_EQ(DesignBlocks[0].dots[4][SideRight][0].y, 0.0f);
 }

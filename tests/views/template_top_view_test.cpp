@@ -8,7 +8,6 @@
 #include "model/cross_section.h"
 #include "model/state.h"
 #include "views/views.h"
-#include "windows/windows.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ class TemplateTopViewTest : public ::testing::Test {
 TEST_F(TemplateTopViewTest, PetalsOnceAroundTheAxisInPairOne) {
     PetalCount = 4;
     TemplatePetal({0, -50}, {30, -40}, 3);
-    DrawTopView(TopViewWindow, ViewTop);
+    EvaluateTopView();
     // 2 × petals × segments rows, and the copy of row 0 that closes the loop.
     ASSERT_EQ(TemplateOutlinePointCount, 24);
     EXPECT_EQ(TemplateX(24), TemplateX(0));
@@ -83,7 +82,7 @@ TEST_F(TemplateTopViewTest, BuiltOnlyWhileShownInPetalMode) {
         TemplateShown = c.shown;
         TopViewMode = c.mode;
         TemplateOutlinePointCount = -5;
-        DrawTopView(TopViewWindow, ViewTop);
+        EvaluateTopView();
         EXPECT_EQ(TemplateOutlinePointCount != -5, c.built) << c.shown << " " << c.mode;
         EXPECT_EQ(TemplateX(0) != 777.0f, c.built) << c.shown << " " << c.mode;
     }
@@ -98,7 +97,7 @@ TEST_F(TemplateTopViewTest, CountsFromAFileStayWithinTheTables) {
         PetalCount = c.petals;
         TemplatePetal({0, -50}, {30, -40}, c.segments);
         TemplateBlocks[0].crossSectionDotCount = 40;
-        DrawTopView(TopViewWindow, ViewTop);
+        EvaluateTopView();
         EXPECT_GT(TemplateOutlinePointCount, 0) << c.petals;
         EXPECT_LT(TemplateOutlinePointCount, CrossSectionRows) << c.petals;
         for (int row = 0; row <= TemplateOutlinePointCount; ++row)

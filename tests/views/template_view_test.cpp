@@ -48,7 +48,8 @@ TEST_F(TemplateProfileTest, OutlineAtTheTemplatesLocation) {
         TemplateOriginY = c.originY;
         ProfileViewPanX = c.panX;
         ProfileViewZoomX = ProfileViewZoomY = c.zoom;
-        DrawProfileView(canvas, 0);
+        EvaluateProfile(0);
+        PaintProfileView(canvas, 0);
         int height = int(160 * c.zoom);
         for (int side : {1, -1}) {
             int x = c.axis + side * c.halfWidth;
@@ -66,7 +67,8 @@ TEST_F(TemplateProfileTest, FlatSidesNeverClipTheTemplate) {
     AllowFlatSides = 1;
     WoodWidth = 1.0f;  // corner radius 56.6 units
     DeriveWoodRadiusAndAspect();
-    DrawProfileView(canvas, 0);
+    EvaluateProfile(0);
+    PaintProfileView(canvas, 0);
     EXPECT_TRUE(IsTemplate(OriginX + 100, OriginY - 80));
     EXPECT_TRUE(IsTemplate(OriginX - 100, OriginY - 80));
 }
@@ -75,7 +77,8 @@ TEST_F(TemplateProfileTest, NothingWithoutBlocksOrWhenHidden) {
     for (int count : {0, 1}) {
         TemplateBlockCount = count;
         TemplateShown = count == 0 ? 1 : 0;
-        DrawProfileView(canvas, 0);
+        EvaluateProfile(0);
+        PaintProfileView(canvas, 0);
         for (int y = OriginY - 160; y <= OriginY; y += 8)
             EXPECT_FALSE(IsTemplate(OriginX + 100, y)) << count << " " << y;
         EXPECT_FALSE(IsTemplate(OriginX + 50, OriginY));

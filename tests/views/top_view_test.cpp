@@ -9,7 +9,6 @@
 #include "model/state.h"
 #include "tests/views/canvas_fixture.h"
 #include "views/views.h"
-#include "windows/windows.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ class TopViewTest : public ::testing::Test {
 
 TEST_F(TopViewTest, DefaultCrossSectionIsThe32Gon) {
     Petal({0, -100}, {9.7545f, -99.0393f}, 1, 32);
-    DrawTopView(TopViewWindow, 2);
+    EvaluateTopView();
     ASSERT_EQ(CrossSectionPointCount, 64);
     for (int row = 0; row < 64; ++row) {
         // Corners and side middles alternate, a sixty-fourth of a turn apart, clockwise on the
@@ -50,7 +49,7 @@ TEST_F(TopViewTest, DefaultCrossSectionIsThe32Gon) {
 TEST_F(TopViewTest, OnePetalIsTheRightHalfThenTheLeftReversed) {
     // Three segments: forward at t = 0, 1/3, 2/3, reversed at t = 1, 2/3, 1/3.
     Petal({0, -100}, {60, -40}, 3, 1);
-    DrawTopView(TopViewWindow, 2);
+    EvaluateTopView();
     ASSERT_EQ(CrossSectionPointCount, 6);
     const float t[6] = {0, 1 / 3.0f, 2 / 3.0f, 1, 2 / 3.0f, 1 / 3.0f};
     const float sign[6] = {1, 1, 1, -1, -1, -1};
@@ -66,7 +65,7 @@ TEST_F(TopViewTest, TurnedPetalsUseWholeUnitRadiiHalvesToEven) {
     // (rounds to 100).
     float edge = 100.5f * std::cos(45.0f * 3.14159265f / 180.0f);
     Petal({0, -99.5f}, {edge, -edge}, 1, 4);
-    DrawTopView(TopViewWindow, 2);
+    EvaluateTopView();
     ASSERT_EQ(CrossSectionPointCount, 8);
     struct Case {
         int row;
@@ -87,14 +86,14 @@ TEST_F(TopViewTest, TurnedPetalsUseWholeUnitRadiiHalvesToEven) {
 
 TEST_F(TopViewTest, PolygonModeKeepsTheOutlineAndStillRebuilds) {
     Petal({0, -100}, {9.7545f, -99.0393f}, 1, 32);
-    DrawTopView(TopViewWindow, 2);
+    EvaluateTopView();
     CurvePointRow before[64];
     for (int row = 0; row < 64; ++row) before[row] = CrossSectionOutline[row];
     CrossSectionOutline[64].pairs[0][0] = 555;
     DesignBlocks[0].dots[0][SideRight][ViewTop] = {0, -50};
     TopViewMode = TopViewPolygon;
     MeshCreated = 0;
-    DrawTopView(TopViewWindow, 2);
+    EvaluateTopView();
     EXPECT_EQ(CrossSectionPointCount, 64);
     for (int row = 0; row < 64; ++row) EXPECT_EQ(RowX(row), before[row].pairs[0][0]) << row;
     EXPECT_EQ(RowX(64), RowX(0));  // the closing row is copied again
@@ -129,7 +128,7 @@ TEST_F(TopViewTest, CountsPastTheTablesAreClamped) {
     };
     for (const Case& c : cases) {
         Petal({0, -100}, {9.7545f, -99.0393f}, c.segments, c.petals);
-        DrawTopView(TopViewWindow, 2);
+        EvaluateTopView();
         EXPECT_EQ(CrossSectionPointCount, c.rows) << c.petals << " x " << c.segments;
         EXPECT_EQ(RowX(c.rows), RowX(0));
         for (int row = 0; row <= c.rows; ++row) {
