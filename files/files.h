@@ -171,4 +171,3 @@ void ReadUndoSnapshotItems(TextFile& file);
 // this run wrote it gives back exactly that design, with what the end-face items knew of it;
 // one changed since is read as a design is opened (the cross-section reset, no end faces).
 void ReadUndoSnapshot();
-
