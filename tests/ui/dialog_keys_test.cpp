@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "editing/menu_ids.h"
 #include "generation/generation.h"
+#include "model/design.h"
 #include "model/state.h"
 #include "platform/printdoc.h"
 #include "platform/toolkit.h"
@@ -51,6 +52,14 @@ class DialogKeysTest : public RunningProgram {
         RandomBlockCount = 3;
         RandomBlockCountMode = 2;
         NewDesign();
+        // Enter New Location must have something to store: the dot it edits starts off the width
+        // typed there (the joint moves as one, both of its dots).
+        if (EditedDot().x == 40) {
+            float y = EditedDot().y;
+            SetDotCopies(1, 0, 44, y);
+            SetDotCopies(0, 4, 44, y);
+            Refresh(RefreshCommon);
+        }
         // Locate Bottom Center of Template is reached through a template.
         PickMenuItem(MainWindow, CmdMakeTemplateFromDesign);
         RunOnePass();
