@@ -92,8 +92,6 @@ std::string KeepDesignAsWritten() {
 
 }  // namespace
 
-std::string DesignText() { return TextOfItems(WriteDesignItems); }
-
 void WriteUndoSnapshot() { WriteSnapshotOf(KeepDesignAsWritten()); }
 
 void SnapshotIfDesignChanged() {
@@ -117,15 +115,6 @@ void KeepShownDesignAsCurrent() {
 void Undo() { StepTo(NextSnapshot(-1)); }
 
 void Redo() { StepTo(NextSnapshot(+1)); }
-
-void ReadUndoSnapshotItems(TextFile& file) {
-    std::string header;
-    ReadFromFile(file, header);  // not compared: a snapshot is always of version 3
-    // The block count comes before the precision is set, as the writer has it.
-    ReadDesignBlocks(file);
-    SetPrecision(2);
-    ReadDesignTrailer(file, 3);
-}
 
 void ReadUndoSnapshot() {
     TextFile file;

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/textfile_test_seam.h"
 #include "tests/support/test_folder.h"
 
 namespace {

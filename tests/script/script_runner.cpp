@@ -19,6 +19,7 @@
 #include "app/app.h"
 #include "model/state.h"
 #include "platform/printdoc.h"
+#include "platform/printdoc_test_seam.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_test_seam.h"
 #include "tests/support/program_dialogs.h"
