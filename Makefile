@@ -51,7 +51,7 @@ test: deps
 
 fuzz: deps $(FUZZ)/build.ninja
 	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_design fuzz_undo fuzz_settings fuzz_template \
-	  fuzz_pattern
+	  fuzz_pattern fuzz_loaded
 	tools/run-fuzz $(FUZZ) $(FUZZ_SECONDS)
 
 # The soak on the sanitizer build: ACTIONS seeded random user actions (SEED=N replays a run).

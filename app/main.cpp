@@ -1,8 +1,10 @@
-// The process entry: starts the toolkit and runs the program. Spindora takes no command line.
+// The process entry: starts the toolkit, finds the program's folders and runs the program.
+// Spindora takes no command line.
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/app.h"
+#include "app/program_folders.h"
 #include "platform/toolkit.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     StartToolkit(argc, argv);
+    UseProgramFolders();
     int code = ProgramMain();
     StopToolkit();
     return code;

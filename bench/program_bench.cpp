@@ -12,6 +12,7 @@
 #include "bench/time_keeper.h"
 #include "model/state.h"
 #include "platform/engine3d.h"
+#include "platform/engine3d_test_seam.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_test_seam.h"
 #include "windows/windows.h"

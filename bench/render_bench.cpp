@@ -13,6 +13,7 @@
 #include "bench/scratch_folder.h"
 #include "bench/time_keeper.h"
 #include "model/state.h"
+#include "platform/engine3d.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_test_seam.h"
 #include "preview3d/preview3d.h"

@@ -83,8 +83,6 @@ std::string KeepDesignAsWritten() {
 
 }  // namespace
 
-std::string DesignText() { return TextOfItems(WriteDesignItems); }
-
 void WriteUndoSnapshot() { WriteSnapshotOf(KeepDesignAsWritten()); }
 
 void SnapshotIfDesignChanged() {
@@ -112,15 +110,6 @@ bool RedoPossible() { return NextSnapshot(+1) >= 0; }
 void Undo() { StepTo(NextSnapshot(-1)); }
 
 void Redo() { StepTo(NextSnapshot(+1)); }
-
-void ReadUndoSnapshotItems(TextFile& file) {
-    std::string header;
-    ReadFromFile(file, header);  // not compared: a snapshot is always of version 3
-    // The block count comes before the precision is set, as the writer has it.
-    ReadDesignBlocks(file);
-    SetPrecision(2);
-    ReadDesignTrailer(file, 3);
-}
 
 void ReadUndoSnapshot() {
     TextFile file;

@@ -1,6 +1,7 @@
-// What every reader's fuzz target shares: the input as an open data file, the checks that no
-// input may break (block count within the design, every dot a finite number, the reader's own
-// limits), and what a load runs next: the painters, the top view's cross-section and the mesh.
+// What every reader's fuzz target shares: the input as an open data file, read from a fresh state,
+// and the checks that no input may break (block count within the design, every dot a finite
+// number, the reader's own limits). Only the program's model and the text files: the readers'
+// targets link nothing of the user interface.
 #pragma once
 
 #include <cmath>
@@ -10,8 +11,6 @@
 
 #include "model/state.h"
 #include "platform/textfile.h"
-#include "preview3d/preview3d.h"
-#include "views/views.h"
 
 // Opens the fuzzer's bytes as a data file for reading.
 inline bool OpenInput(TextFile& file, const uint8_t* data, size_t size) {
@@ -66,35 +65,4 @@ inline void RequireCoordinatesWithinLimit(const BlockRecord* blocks, int count) 
 inline void RequireStandardCrossSection() {
     Require(PetalCount == 32 && TopViewMode == TopViewPetal);
     Require(DesignBlocks[0].crossSectionSegments == 1 && DesignBlocks[0].crossSectionDotCount == 2);
-}
-
-// What follows a load in the program: the common refresh (both profiles' evaluations, the top
-// view's outline, the mesh; the Front View is never opened here, so its paint draws nothing), then
-// the mesh's own limits.
-inline void RunPaintersAndMesh() {
-    static bool sceneReady = false;
-    if (!sceneReady) {
-        SetUpScene();
-        sceneReady = true;
-    }
-    Refresh(RefreshCommon);
-    Require(MeshVertexCount >= 0 && MeshVertexCount <= MeshVertexLimit);
-    Require(MeshIndexCount % 3 == 0);
-    const auto* vertices = static_cast<const MeshVertex*>(dxLockVertexBuffer(ModelMesh));
-    if (vertices)
-        for (int32_t i = 0; i < MeshVertexCount; ++i) {
-            const MeshVertex& v = vertices[i];
-            Require(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
-            Require(std::isfinite(v.u) && std::isfinite(v.v));
-        }
-    dxUnlockVertexBuffer(ModelMesh);
-    const uint16_t* indices = dxLockIndexBuffer(ModelMesh);
-    if (indices)
-        for (int32_t i = 0; i < MeshIndexCount; ++i) Require(indices[i] < MeshVertexCount);
-    dxUnlockIndexBuffer(ModelMesh);
-    for (int r = 0; r < OutlineRows; ++r)
-        for (int b = 0; b < OutlineBlocks; ++b)
-            for (int c = 0; c < 2; ++c)
-                Require(std::isfinite(OutlinePoints[r][b][c].x) &&
-                        std::isfinite(OutlinePoints[r][b][c].y));
 }

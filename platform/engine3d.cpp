@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "platform/engine3d_internal.h"
-#include "platform/toolkit_test_seam.h"
+#include "platform/engine3d_test_seam.h"
 
 namespace {
 
@@ -116,6 +116,10 @@ ScreenWindow* DeviceOf(const WindowRecord& screen) {
 
 void SetScreenCreationFails(bool fails) { CreationFails = fails; }
 
+namespace {
+
+// The screen window with its context in a widget container for the frame's client area; nullptr
+// when no device could be attached.
 QWidget* CreateScreenContainer(WindowImpl& impl, QWidget* parent, bool verticalSync) {
     if (CreationFails) return nullptr;
     auto* window = new ScreenWindow(&impl);
@@ -149,6 +153,8 @@ QWidget* CreateScreenContainer(WindowImpl& impl, QWidget* parent, bool verticalS
     return container;
 }
 
+// Lets go of the device of a screen window that closes: its meshes' buffers, the context's
+// resources and the context.
 void DestroyScreen(WindowImpl& impl) {
     ScreenWindow* window = impl.screen;
     if (!window) return;
@@ -165,11 +171,38 @@ void DestroyScreen(WindowImpl& impl) {
     window->gl = nullptr;
 }
 
-void ResizeScreenBuffer(WindowImpl& impl, int width, int height) {
-    if (!impl.screen) return;
-    impl.screen->bufferWidth = width;
-    impl.screen->bufferHeight = height;
+}  // namespace
+
+bool OpenScreenWindow(WindowRecord& screen, WindowRecord* parent, int x, int y, int width,
+                      int height, const std::string& title, bool verticalSync,
+                      MessageHandler handler) {
+    if (screen.impl) return true;
+    if (!parent || !parent->impl) return false;
+    WindowImpl* impl = NewWindowImpl(screen, parent, title, WindowScreen, handler);
+    screen.impl = impl;
+    QWidget* container = CreateScreenContainer(*impl, parent->impl->client, verticalSync);
+    if (!container) {
+        screen.impl = nullptr;
+        delete impl;
+        return false;
+    }
+    impl->outer = container;
+    impl->client = container;
+    impl->release = DestroyScreen;
+    RegisterWindow(screen);
+    container->setGeometry(x, y, width, height);
+    container->show();
+    return true;
 }
+
+void ResetScreen(WindowRecord& screen, int width, int height) {
+    ScreenWindow* device = DeviceOf(screen);
+    if (!device) return;
+    device->bufferWidth = width;
+    device->bufferHeight = height;
+}
+
+void CloseScreen(WindowRecord& screen) { CloseWindow(screen); }
 
 // ---- Frames -------------------------------------------------------------------------------------
 

@@ -1,6 +1,8 @@
-// The 3D engine kit the program calls for its 3D View, over OpenGL: cameras, a scene graph of
-// transforms, meshes and lights, per-vertex lighting in the Direct3D 9 fixed-function model, and
-// frames that are drawn only when something changed and are paced to the display refresh.
+// The 3D engine kit the program calls for its 3D View, over OpenGL: the 3D screen in a frame of the
+// toolkit, cameras, a scene graph of transforms, meshes and lights, per-vertex lighting in the
+// Direct3D 9 fixed-function model, and frames that are drawn only when something changed and are
+// paced to the display refresh. The library `engine3d`, over Qt's OpenGL module and the window
+// toolkit; what only tests reach is in platform/engine3d_test_seam.h.
 //
 // Conventions: left-handed coordinates (x right, y up, z into the screen); matrices act on row
 // vectors, so a node's local matrix is scale × rotation × translation and its world matrix is the
@@ -29,15 +31,6 @@ struct Camera3D {
     bool operator==(const Camera3D&) const = default;
 };
 
-struct Vector3D {
-    float x = 0, y = 0, z = 0;
-};
-
-// A matrix in the kit's row-vector layout: m[3][0..2] is the translation.
-struct Matrix3D {
-    float m[4][4] = {};
-};
-
 // Vertex format of the program's meshes: position, normal, diffuse colour (uint32 0xAARRGGBB),
 // one pair of texture coordinates; 36 bytes a vertex.
 constexpr uint32_t VertexFormatPositionNormalDiffuseUv = 0x152;
@@ -53,30 +46,16 @@ constexpr int FillSolid = 3;
 constexpr int ShadeFlat = 1;
 constexpr int ShadeSmooth = 2;
 
-enum ObjectKind3D : int { ObjectNone = 0, ObjectScene, ObjectTransform, ObjectMesh, ObjectLight };
+// ---- The 3D screen ------------------------------------------------------------------------------
 
-// What a node holds, for tests and for code that checks the scene.
-struct ObjectInfo3D {
-    ObjectKind3D kind = ObjectNone;  // ObjectNone: no such object (never made or freed)
-    Object3D parent;
-    std::vector<Object3D> children;
-    Vector3D position;
-    Vector3D scale{1, 1, 1};
-    bool visible = true;
-    int fill = FillSolid;
-    int shading = ShadeSmooth;
-    bool lighting = true;
-    bool vertexColor = true;
-    float material[17] = {};  // diffuse, ambient, specular, emissive (r, g, b, a each), power
-    std::string textureFile;  // stage 0; "" when none
-    int vertexCount = 0, indexCount = 0;
-    // Lights only.
-    int lightType = 0, lightSlot = 0;
-    float lightDiffuse[4] = {}, lightSpecular[4] = {}, lightAmbient[4] = {};
-    float lightRange = 0;
-    float lightAttenuation[3] = {};
-    float spotInner = 0, spotOuter = 0, spotFalloff = 0;
-};
+// Opens the 3D screen inside a frame; false when no 3D device could be attached.
+bool OpenScreenWindow(WindowRecord& screen, WindowRecord* parent, int x, int y, int width,
+                      int height, const std::string& title, bool verticalSync,
+                      MessageHandler handler);
+// Makes the 3D device's back buffer width × height (the picture is scaled into the window).
+void ResetScreen(WindowRecord& screen, int width, int height);
+// Releases the 3D device, the keyboard input and the 3D screen's window.
+void CloseScreen(WindowRecord& screen);
 
 // ---- Cameras ------------------------------------------------------------------------------------
 
@@ -94,14 +73,6 @@ void dxSetBackPlane(Camera3D camera, float distance);
 void dxMoveCamera(Camera3D camera, float sideways, float forward);
 // Sets the eye's height; the look-at point moves with it, so the direction stays.
 void dxSetCameraY(Camera3D camera, float height);
-// Releases a camera.
-void dxFreeCamera(Camera3D camera);
-// The eye and the look-at point (eye + unit view direction).
-Vector3D dxCameraEye(Camera3D camera);
-Vector3D dxCameraLookAt(Camera3D camera);
-// View and projection matrices (the projection maps depth to OpenGL's -1 .. 1).
-Matrix3D dxCameraView(Camera3D camera);
-Matrix3D dxCameraProjection(Camera3D camera);
 
 // ---- Scene graph --------------------------------------------------------------------------------
 
@@ -118,17 +89,10 @@ void dxPositionObject(Object3D object, float x, float y, float z);
 void dxRotateObject(Object3D object, float x, float y, float z);
 // Sets the rotation so the node's z axis points along direction and its y axis along up.
 void dxOrientObject(Object3D object, float dx, float dy, float dz, float ux, float uy, float uz);
-// Sets the scale of a node's local matrix.
-void dxScaleObject(Object3D object, float x, float y, float z);
 // Frees a node and everything below it; it leaves its parent's children.
 void dxFreeObject(Object3D object);
 // Shows (1) or hides (0) a node; a hidden node and everything below it is not drawn.
 void dxSetObjectVisible(Object3D object, int visible);
-// Local and world matrices of a node.
-Matrix3D dxObjectLocalMatrix(Object3D object);
-Matrix3D dxObjectWorldMatrix(Object3D object);
-// Everything a node holds (kind ObjectNone when it does not exist).
-ObjectInfo3D dxDescribeObject(Object3D object);
 
 // ---- Meshes -------------------------------------------------------------------------------------
 
@@ -192,10 +156,6 @@ void dxDrawObject(Object3D root);
 void dxEndScene(WindowRecord& screen);
 // Ends the frame: draws and presents it when anything changed, then waits for the next refresh.
 void dxRender(WindowRecord& screen);
-// Frames actually drawn and presented since the screen opened (for tests and measurements).
-int64_t dxPresentedFrames(const WindowRecord& screen);
-// Reads the last presented frame's pixel (0x00RRGGBB) at client (x, y); 0 when not available.
-uint32_t dxReadPixel(WindowRecord& screen, int x, int y);
 // The last presented frame as shown in the client area: width, height and rows of blue, green,
 // red bytes, the bottom row first, each row padded to a multiple of 4 bytes (the pixel rows of a
 // 24-bit BMP file). False, and nothing filled, when there is no presented frame.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine3d.h"
+#include "platform/engine3d_test_seam.h"
 #include "platform/toolkit_internal.h"
 
 class QOpenGLContext;

@@ -7,7 +7,6 @@
 
 #include "platform/printdoc_internal.h"
 #include "platform/toolkit_internal.h"
-#include "platform/toolkit_test_seam.h"
 
 namespace {
 
@@ -133,9 +132,9 @@ int dpEndDoc(int document, int mode) {
     if (it == OpenDocuments.end()) return 0;
     EndedDocument = std::move(*it);
     OpenDocuments.erase(it);
-    ScriptedAnswer scripted;
-    if (TakeScriptedAnswer(scripted)) {
-        if (!scripted.path.empty()) SavePrintDocumentPdf(EndedDocument, scripted.path);
+    std::string scriptedPath;
+    if (TakeScriptedPath(scriptedPath)) {
+        if (!scriptedPath.empty()) SavePrintDocumentPdf(EndedDocument, scriptedPath);
         return 1;
     }
     ShowPrintPreview(EndedDocument, QApplication::activeModalWidget());

@@ -1,7 +1,9 @@
 // The print-document library: documents of pages recorded as texts, lines and pictures in sheet
 // units (inches or centimetres from the page's top-left corner), one page renderer that draws them
 // on the print preview, a printer, a PDF file and an image, and the preview window from which the
-// user prints. Implemented over Qt PrintSupport in platform/.
+// user prints. The library `printdoc`, over Qt PrintSupport and the window toolkit; what only tests
+// reach (the documents as recorded, their pages drawn into images and PDF files) is in
+// platform/printdoc_test_seam.h.
 #pragma once
 
 #include <cstdint>
@@ -53,71 +55,3 @@ int dpSetScreenOptions(int document, int x, int y, int width, int height, int st
 // Ends the document and shows it in the preview window (modal) from which the user prints to any
 // printer the system knows or to a PDF file; returns 1, or 0 for an unknown document.
 int dpEndDoc(int document, int mode);
-
-// ---- Documents as recorded ----------------------------------------------------------------------
-
-enum PrintOperationKind : int { PrintLineOp = 0, PrintTextOp = 1, PrintGraphicOp = 2 };
-
-// One drawing operation of a page, in sheet units.
-struct PrintOperation {
-    PrintOperationKind kind = PrintLineOp;
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line ends, picture rectangle, text position (x1, y1)
-    float width = 0;                       // lines
-    uint32_t color = 0;                    // lines and texts
-    int alignment = 0;                     // texts
-    int fontStyle = 0;                     // texts
-    float fontSize = 12;                   // texts, points
-    std::string face;                      // texts
-    std::string text;                      // texts; the file name of a picture
-    ImageHandle picture;                   // pictures: the image as read
-};
-
-struct PrintPage {
-    int pageMode = DocActualSize;
-    int orientation = DocPortrait;
-    std::vector<PrintOperation> operations;
-};
-
-struct PrintDocument {
-    int handle = 0;
-    std::string title, text;
-    int units = DocInches;
-    int paper = DocPaperLetter;
-    int previewOptions = 0;
-    std::vector<PrintPage> pages;
-    // The font of the next text.
-    int fontStyle = 0;
-    float fontSize = 12;
-    uint32_t fontColor = 0;
-    std::string fontFace = "Times New Roman";
-    // The preview window's place, when dpSetScreenOptions gave one.
-    bool placed = false;
-    int screenX = 0, screenY = 0, screenWidth = 0, screenHeight = 0, screenState = 0;
-};
-
-// Width and height of a page of the document in its sheet units.
-void PrintPageSize(const PrintDocument& document, int page, float& width, float& height);
-
-// ---- Rendering ----------------------------------------------------------------------------------
-
-// The page drawn on white at the given resolution, as the printer would print it.
-ImageHandle RenderPrintPage(const PrintDocument& document, int page, float dotsPerInch);
-// The same written as a PNG file; false when it could not be written.
-bool SavePrintPageImage(const PrintDocument& document, int page, float dotsPerInch,
-                        const std::string& path);
-// Every page printed into a PDF file, as the preview's printing to a PDF file does.
-bool SavePrintDocumentPdf(const PrintDocument& document, const std::string& path);
-// The family a face name resolves to on this system (for "Times New Roman", the metric-compatible
-// serif the fonts package installs).
-std::string ResolvedFontFamily(const std::string& face);
-
-// ---- For tests ----------------------------------------------------------------------------------
-
-// The last document dpEndDoc ended (an empty one before the first).
-const PrintDocument& LastPrintDocument();
-// Documents still being made (started and not yet ended).
-int OpenPrintDocuments();
-// The next dpStartDoc calls fail as if no document could be made.
-void SetPrintDocumentsFail(bool fail);
-// The preview answers a scripted answer (toolkit.h) instead of a person: a path prints the
-// document into that PDF file, an empty path closes the preview without printing.

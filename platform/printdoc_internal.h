@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QRectF>
 
-#include "platform/printdoc.h"
+#include "platform/printdoc_test_seam.h"
 
 class QPrinter;
 class QWidget;

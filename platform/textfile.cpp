@@ -17,7 +17,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/textfile_seam.h"
+#include "platform/textfile_test_seam.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The program's text files: numbers and text fields written and read strictly in sequence by the
-// byte rules every data file shares (designs, undo snapshots, settings, patterns).
+// byte rules every data file shares (designs, undo snapshots, settings, patterns). The library
+// `textfile`, over the C library and the system's files alone; what only tests reach is in
+// platform/textfile_test_seam.h.
 #pragma once
 
 #include <cstdint>
@@ -32,9 +34,6 @@ struct TextFile {
 bool OpenFile(TextFile& file, const std::string& path, FileMode mode);
 // Closes the file; a written file then replaces the target. False when the write failed.
 bool CloseFile(TextFile& file);
-// Closes the file without finishing it: a file being written is dropped and the target stays as
-// it was.
-void AbandonFile(TextFile& file);
 bool IsFileOpen(const TextFile& file);
 // The system's text for why the last open or close of the file failed ("" when nothing failed).
 // A read refused because the path is no regular file reports EISDIR or EINVAL.

@@ -1,6 +1,6 @@
 // The window toolkit the program calls: window and dialog records, the current message, menus,
 // tool bars, controls, drawing into a window's backing image, requesters and message boxes, the
-// keyboard state, the clock and the program folder. Implemented over Qt Widgets in platform/;
+// keyboard state, the clock and the program's folders. The library `toolkit`, over Qt Widgets;
 // what only tests reach is in platform/toolkit_test_seam.h.
 #pragma once
 
@@ -110,10 +110,6 @@ void GetScreenSize(int& width, int& height);
 // Opens a window at (x, y) of its parent (screen for a main window); false when it cannot open.
 bool OpenWindow(WindowRecord& window, WindowRecord* parent, int x, int y, int width, int height,
                 const std::string& title, WindowKind kind, MessageHandler handler);
-// Opens the 3D screen inside a frame; false when no 3D device could be attached.
-bool OpenScreenWindow(WindowRecord& screen, WindowRecord* parent, int x, int y, int width,
-                      int height, const std::string& title, bool verticalSync,
-                      MessageHandler handler);
 // Shows a main window maximized.
 void ShowMaximized(WindowRecord& window);
 // Centres a window or dialog on its owner, or on the screen's work area when it has none.
@@ -128,30 +124,16 @@ void SetControlRect(WindowRecord& window, int x, int y, int width, int height);
 void CloseWindow(WindowRecord& window);
 // True while the window is open.
 bool IsWindowOpen(const WindowRecord& window);
-// Makes the 3D device's back buffer width × height (the picture is scaled into the window).
-void ResetScreen(WindowRecord& screen, int width, int height);
-// Releases the 3D device, the keyboard input and the 3D screen's window.
-void CloseScreen(WindowRecord& screen);
 
 // ---- Message dispatch ---------------------------------------------------------------------------
 
 // Dispatches every waiting window message without waiting for more.
 void DispatchPendingMessages();
-// Calls a window's handler with a message, saving and restoring CurrentMessage around it.
-int SendMessageTo(WindowRecord& window, const Message& message);
-// True while the application is the active one (the navigation keys act only then).
-bool IsApplicationActive();
 
 // ---- Menus --------------------------------------------------------------------------------------
 
 using MenuHandle = int;  // 0 is no menu
 
-enum MenuItemKind : int { MenuText = 0, MenuSeparator = 1, MenuPopup = 2 };
-
-// A new, empty popup menu.
-MenuHandle CreateMenuHandle();
-// Appends a text item (id), a separator, or a submenu (id is the submenu's handle).
-void AppendMenuItem(MenuHandle menu, MenuItemKind kind, int id, const std::string& caption);
 // Makes a popup the first menu of the window's menu bar, with its caption.
 void SetWindowMenu(WindowRecord& window, MenuHandle menu, const std::string& caption);
 // Adds a further popup to the window's menu bar, after those already there.
@@ -163,8 +145,6 @@ void SetMenuItemChecked(WindowRecord& window, int id, bool checked);
 // menu bar, as desktop menus show their shortcuts; "" shows none. It only shows the key: the key
 // reaches the window's handler as before, and the caption stays as it was.
 void SetMenuItemKeyText(WindowRecord& window, int id, const std::string& keyText);
-bool IsMenuItemEnabled(const WindowRecord& window, int id);
-bool IsMenuItemChecked(const WindowRecord& window, int id);
 // One line of a menu layout table: a top-level menu of a bar, an item, a separator, or the start
 // and end of a submenu.
 enum MenuLineKind : int { TopMenu, Item, Separator, SubMenu, EndSubMenu };
@@ -340,9 +320,7 @@ int ShowModalDialog(DialogRecord& dialog, WindowRecord* owner);
 void ShowModelessDialog(DialogRecord& dialog, WindowRecord* owner);
 // Ends a dialog with a result (DialogOk, DialogCancel); a modeless one is destroyed.
 void CloseDialog(DialogRecord& dialog, int result);
-bool IsDialogShown(const DialogRecord& dialog);
 void CenterDialog(DialogRecord& dialog);
-Rect GetDialogRect(const DialogRecord& dialog);  // screen coordinates
 void MoveDialog(DialogRecord& dialog, int x, int y);
 // Gives a dialog, shown or not, a new client size (in the layout's pixels, as the record has it).
 void SetDialogSize(DialogRecord& dialog, int width, int height);
@@ -351,9 +329,6 @@ void SetDialogSize(DialogRecord& dialog, int width, int height);
 void SetDialogScrollBand(DialogRecord& dialog, int top, int bottom);
 // Moves and sizes a control of a dialog, shown or not (the layout's client coordinates).
 void MoveControl(DialogRecord& dialog, int id, int x, int y, int width, int height);
-// A control's place in its dialog (the layout's client coordinates); all zero when there is no
-// such control.
-Rect GetControlPlace(const DialogRecord& dialog, int id);
 
 void SetControlText(DialogRecord& dialog, int id, const std::string& text);
 std::string GetControlText(const DialogRecord& dialog, int id);
@@ -386,29 +361,20 @@ std::string FileRequest(FileRequestKind kind, const std::string& title, WindowRe
 // Colour requester; returns the chosen colour (COLORREF) or -1 when cancelled.
 int64_t ColorRequest(WindowRecord* owner, uint32_t initial);
 
-// ---- Program folder, clock, date ----------------------------------------------------------------
+// ---- Program folders, clock, date ---------------------------------------------------------------
 
+// The folder of the running program file, with a trailing "/".
+std::string ProgramFileFolder();
+// Where the program finds the files it only reads and keeps the user's files, as the program
+// decides at start-up (a trailing "/" is added when missing).
+void SetProgramFolders(const std::string& programFiles, const std::string& userFiles);
 // The folder of the user's files (designs, patterns, undo snapshots, the settings file, the
-// pictures of the 3D View), with a trailing "/". See FindProgramFolders.
+// pictures of the 3D View), with a trailing "/": the one SetProgramFolders gave, else the folder
+// of the program file.
 std::string GetStartPath();
 // The folder of the files the program only reads (the tool-bar strips and the textures folder),
-// with a trailing "/".
+// with a trailing "/": the one SetProgramFolders gave, else the folder of the program file.
 std::string GetProgramFilesPath();
-// Where the program finds its files, worked out once from the folder of the program file:
-// - beside the program file when its tool-bar strips lie there (the build's program folder, or
-//   a copy of it anywhere): the program's own files and the user's files share that folder;
-// - else, for a program installed as <prefix>/bin/spindora with its own files in
-//   <prefix>/share/spindora, the user's files are in the per-user folder
-//   $XDG_DATA_HOME/spindora (~/.local/share/spindora when that is not set), which the program
-//   makes, with its folders designs, patterns and undo, when it is missing.
-struct ProgramFolders {
-    std::string programFiles, userFiles;  // each with a trailing "/"
-    bool installed = false;
-};
-// The folders for a program file in `programFolder` (with a trailing "/"), given the values of
-// XDG_DATA_HOME and HOME (null when not set). Makes nothing.
-ProgramFolders FindProgramFolders(const std::string& programFolder, const char* dataHome,
-                                  const char* home);
 // Milliseconds of a steady clock.
 int64_t GetMilliseconds();
 // The locale's short date of today.

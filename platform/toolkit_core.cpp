@@ -1,5 +1,5 @@
 // The toolkit's core: whether a display answers, the Qt application, the current message and the
-// nested handler call, the message pump, the program folder, the clock and the date.
+// nested handler call, the message pump, the program's folders, the clock and the date.
 #include <xcb/xcb.h>
 
 #include <QApplication>
@@ -76,77 +76,38 @@ void DispatchPendingMessages() {
 
 namespace {
 
-// A file the build puts beside the program file and an install puts in the share folder.
-const char ProgramFileMarker[] = "frontwindowbuttons.bmp";
-
-bool IsFile(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
+std::string ProgramFilesFolder, UserFilesFolder;  // as the program set them; "" before
 
 std::string WithSlash(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder;
 }
 
-// The folder of the running program file, with a trailing "/".
-std::string ProgramFileFolder() {
-    std::error_code error;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return "./";
-    return WithSlash(exe.parent_path().string());
-}
-
-const ProgramFolders& Folders() {
-    static const ProgramFolders folders = [] {
-        ProgramFolders found = FindProgramFolders(ProgramFileFolder(), std::getenv("XDG_DATA_HOME"),
-                                                  std::getenv("HOME"));
-        // The build makes the user's folders beside the program; an install leaves them to the
-        // first start.
-        if (found.installed) {
-            std::error_code ignored;
-            for (const char* sub : {"designs", "patterns", "undo"})
-                std::filesystem::create_directories(found.userFiles + sub, ignored);
-        }
-        return found;
-    }();
-    return folders;
-}
-
 }  // namespace
 
-ProgramFolders FindProgramFolders(const std::string& programFolder, const char* dataHome,
-                                  const char* home) {
-    ProgramFolders folders;
-    folders.programFiles = folders.userFiles = WithSlash(programFolder);
-    if (IsFile(programFolder + ProgramFileMarker)) return folders;
-    std::string share = WithSlash((std::filesystem::path(programFolder) / SPINDORA_INSTALLED_FILES)
-                                      .lexically_normal()
-                                      .string());
-    if (!IsFile(share + ProgramFileMarker)) return folders;
-    folders.programFiles = folders.userFiles = share;
-    // By the XDG base-directory rules a relative XDG_DATA_HOME is to be ignored.
-    std::string base;
-    if (dataHome && dataHome[0] == '/') {
-        base = dataHome;
-    } else if (home && *home) {
-        base = std::string(home) + "/.local/share";
-    } else {
-        return folders;  // no home at all: the share folder is all there is
-    }
-    folders.userFiles = WithSlash(base) + "spindora/";
-    folders.installed = true;
-    return folders;
+std::string ProgramFileFolder() {
+    static const std::string folder = [] {
+        std::error_code error;
+        std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (error) return std::string("./");
+        return WithSlash(exe.parent_path().string());
+    }();
+    return folder;
+}
+
+void SetProgramFolders(const std::string& programFiles, const std::string& userFiles) {
+    ProgramFilesFolder = WithSlash(programFiles);
+    UserFilesFolder = WithSlash(userFiles);
 }
 
 std::string GetStartPath() {
     if (!StartPathOverride.empty()) return StartPathOverride;
-    return Folders().userFiles;
+    return UserFilesFolder.empty() ? ProgramFileFolder() : UserFilesFolder;
 }
 
 std::string GetProgramFilesPath() {
     if (!StartPathOverride.empty()) return StartPathOverride;
-    return Folders().programFiles;
+    return ProgramFilesFolder.empty() ? ProgramFileFolder() : ProgramFilesFolder;
 }
 
 void SetStartPath(const std::string& folder) { StartPathOverride = WithSlash(folder); }

@@ -22,12 +22,20 @@ QWidget* OwnerWidget(WindowRecord* owner) {
     return QApplication::activeModalWidget();
 }
 
-}  // namespace
-
+// True and the answer when one is waiting.
 bool TakeScriptedAnswer(ScriptedAnswer& answer) {
     if (ScriptedAnswers.empty()) return false;
     answer = ScriptedAnswers.front();
     ScriptedAnswers.pop_front();
+    return true;
+}
+
+}  // namespace
+
+bool TakeScriptedPath(std::string& path) {
+    ScriptedAnswer scripted;
+    if (!TakeScriptedAnswer(scripted)) return false;
+    path = scripted.path;
     return true;
 }
 

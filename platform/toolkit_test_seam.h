@@ -1,8 +1,8 @@
-// What only tests reach of the window toolkit: scripted answers in place of a person at message
-// boxes and requesters, what the last of them was asked, clicks and typing into dialogs and tool
-// bars, the menus, pixels and tool bars as built, a program folder of their own and a 3D screen
-// that cannot attach, and a fixed date. Included by tests and by the toolkit itself, never by the
-// program.
+// What only tests, benchmarks and fuzzers reach of the window toolkit: scripted answers in place of
+// a person at message boxes and requesters, what the last of them was asked, messages sent
+// straight to a handler, clicks and typing into dialogs and tool bars, the menus, dialogs, pixels
+// and tool bars as built, a program folder of their own, and a fixed date. Included by them and by
+// the toolkit itself, never by the program (tools/check-source refuses it there).
 #pragma once
 
 #include <cstdint>
@@ -15,11 +15,8 @@ class QWidget;
 
 // ---- Windows and drawing ------------------------------------------------------------------------
 
-// Whether presenting a frame waits for the next refresh (on by default); the soak turns it off to
-// make its thousands of actions as fast as the program can.
-void SetRefreshWait(bool wait);
-// The next OpenScreenWindow fails as if no 3D device could be attached.
-void SetScreenCreationFails(bool fails);
+// Calls a window's handler with a message, saving and restoring CurrentMessage around it.
+int SendMessageTo(WindowRecord& window, const Message& message);
 // The colour (COLORREF) of a pixel of the backing image; 0 outside or when not open.
 uint32_t GetPixelColor(const WindowRecord& window, int x, int y);
 // Makes GetStartPath and GetProgramFilesPath return this folder (a trailing "/" is added when
@@ -34,6 +31,14 @@ void SetDateText(const std::string& text);
 
 // ---- Menus and tool bars ------------------------------------------------------------------------
 
+enum MenuItemKind : int { MenuText = 0, MenuSeparator = 1, MenuPopup = 2 };
+// A new, empty popup menu.
+MenuHandle CreateMenuHandle();
+// Appends a text item (id), a separator, or a submenu (id is the submenu's handle).
+void AppendMenuItem(MenuHandle menu, MenuItemKind kind, int id, const std::string& caption);
+// Whether the items with that id in the window's menu bar are enabled, checked.
+bool IsMenuItemEnabled(const WindowRecord& window, int id);
+bool IsMenuItemChecked(const WindowRecord& window, int id);
 // Captions of the window's menu bar, in order.
 std::vector<std::string> MenuBarCaptions(const WindowRecord& window);
 // The items of a popup, as (kind, id, caption) with their states and the key shown beside them.
@@ -54,6 +59,12 @@ void ClickToolBarButton(ToolBarRecord& toolBar, int index);
 
 // ---- Dialogs ------------------------------------------------------------------------------------
 
+bool IsDialogShown(const DialogRecord& dialog);
+// A dialog's outer rectangle in screen coordinates (the record's place and size while hidden).
+Rect GetDialogRect(const DialogRecord& dialog);
+// A control's place in its dialog (the layout's client coordinates); all zero when there is no
+// such control.
+Rect GetControlPlace(const DialogRecord& dialog, int id);
 // A click on a control of a shown dialog, as a user would make it.
 void ClickControl(DialogRecord& dialog, int id);
 // Types text into an edit box of a shown dialog.

@@ -200,9 +200,9 @@ class CanvasWidget : public MessageWidget<QWidget> {
 // Every open record, so closing a window closes the records of its children too.
 std::vector<WindowRecord*> OpenRecords;
 
-void Register(WindowRecord& window) { OpenRecords.push_back(&window); }
-
 }  // namespace
+
+void RegisterWindow(WindowRecord& window) { OpenRecords.push_back(&window); }
 
 QWidget* WidgetOf(const WindowRecord* window) {
     if (!window || !window->impl) return nullptr;
@@ -266,15 +266,21 @@ void OpenCanvas(WindowImpl& impl, WindowImpl& parent, int width, int height) {
 
 }  // namespace
 
-bool OpenWindow(WindowRecord& window, WindowRecord* parent, int x, int y, int width, int height,
-                const std::string& title, WindowKind kind, MessageHandler handler) {
-    if (window.impl) return true;
+WindowImpl* NewWindowImpl(WindowRecord& window, WindowRecord* parent, const std::string& title,
+                          WindowKind kind, MessageHandler handler) {
     window.title = title;
     window.kind = kind;
     window.handler = handler;
     window.parent = parent;
     auto* impl = new WindowImpl;
     impl->record = &window;
+    return impl;
+}
+
+bool OpenWindow(WindowRecord& window, WindowRecord* parent, int x, int y, int width, int height,
+                const std::string& title, WindowKind kind, MessageHandler handler) {
+    if (window.impl) return true;
+    WindowImpl* impl = NewWindowImpl(window, parent, title, kind, handler);
     QString caption = QtText(title);
     // A window without an open parent is a main window, whatever its kind; any child other
     // than a frame of a main window is a canvas.
@@ -286,37 +292,11 @@ bool OpenWindow(WindowRecord& window, WindowRecord* parent, int x, int y, int wi
         OpenCanvas(*impl, *parent->impl, width, height);
     // The record is open before the widgets receive their first events.
     window.impl = impl;
-    Register(window);
+    RegisterWindow(window);
     if (impl->subWindow) parent->impl->mdiArea->addSubWindow(impl->subWindow);
     impl->outer->setGeometry(x, y, width, height);
     // A main window is shown when the program asks; a frame and a canvas at once.
     if (!impl->mdiArea) impl->outer->show();
-    return true;
-}
-
-bool OpenScreenWindow(WindowRecord& screen, WindowRecord* parent, int x, int y, int width,
-                      int height, const std::string& title, bool verticalSync,
-                      MessageHandler handler) {
-    if (screen.impl) return true;
-    if (!parent || !parent->impl) return false;
-    screen.title = title;
-    screen.kind = WindowScreen;
-    screen.handler = handler;
-    screen.parent = parent;
-    auto* impl = new WindowImpl;
-    impl->record = &screen;
-    screen.impl = impl;
-    QWidget* container = CreateScreenContainer(*impl, parent->impl->client, verticalSync);
-    if (!container) {
-        screen.impl = nullptr;
-        delete impl;
-        return false;
-    }
-    impl->outer = container;
-    impl->client = container;
-    Register(screen);
-    container->setGeometry(x, y, width, height);
-    container->show();
     return true;
 }
 
@@ -379,17 +359,11 @@ void CloseWindow(WindowRecord& window) {
     ForgetToolBarsOf(window);
     window.impl = nullptr;
     EndBackingPainter(*impl);
-    if (impl->screen) DestroyScreen(*impl);
+    if (impl->release) impl->release(*impl);
     impl->outer->hide();
     impl->outer->deleteLater();
     delete impl;
 }
-
-void ResetScreen(WindowRecord& screen, int width, int height) {
-    if (screen.impl && screen.impl->screen) ResizeScreenBuffer(*screen.impl, width, height);
-}
-
-void CloseScreen(WindowRecord& screen) { CloseWindow(screen); }
 
 int SendMessageTo(WindowRecord& window, const Message& message) {
     return CallHandler(window.handler, message);

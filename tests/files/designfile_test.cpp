@@ -14,7 +14,7 @@
 #include "files/files.h"
 #include "model/design.h"
 #include "model/state.h"
-#include "platform/textfile_seam.h"
+#include "platform/textfile_test_seam.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_test_seam.h"
 #include "tests/support/damaged_files.h"

@@ -13,7 +13,7 @@
 #include "app/defaults.h"
 #include "files/files.h"
 #include "model/state.h"
-#include "platform/textfile_seam.h"
+#include "platform/textfile_test_seam.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_test_seam.h"
 #include "tests/support/golden.h"

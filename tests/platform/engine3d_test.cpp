@@ -12,6 +12,7 @@
 #include <functional>
 #include <numbers>
 
+#include "platform/engine3d_test_seam.h"
 #include "tests/support/pictures.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"

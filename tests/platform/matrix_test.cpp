@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "platform/engine3d.h"
+#include "platform/engine3d_test_seam.h"
 
 namespace {
 

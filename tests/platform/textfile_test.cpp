@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/textfile_test_seam.h"
 #include "tests/support/test_folder.h"
 
 // ---- A file whose state cannot be read ----------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "app/defaults.h"
 #include "model/state.h"
 #include "platform/engine3d.h"
+#include "platform/engine3d_test_seam.h"
 #include "platform/toolkit_internal.h"
 #include "platform/toolkit_test_seam.h"
 #include "preview3d/preview3d.h"

@@ -14,6 +14,7 @@
 #include "app/defaults.h"
 #include "model/state.h"
 #include "platform/engine3d.h"
+#include "platform/engine3d_test_seam.h"
 #include "preview3d/preview3d.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/ui_driver.h"

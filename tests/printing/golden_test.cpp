@@ -1,6 +1,7 @@
 // Golden pages of two fixed designs, each on inch and on centimetre sheets: a wide bowl tiled over
 // two landscape pages at full size, and a tall goblet fitted to one page. They are rendered by
 // the same page renderer that draws the preview, the printer and the PDF file.
+#include "platform/printdoc_test_seam.h"
 #include "tests/printing/golden_pages.h"
 #include "tests/printing/sheet_fixture.h"
 

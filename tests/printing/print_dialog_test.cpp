@@ -4,6 +4,7 @@
 // texts typed.
 #include <functional>
 
+#include "platform/printdoc_test_seam.h"
 #include "platform/toolkit_test_seam.h"
 #include "tests/printing/sheet_fixture.h"
 #include "tests/support/ui_driver.h"

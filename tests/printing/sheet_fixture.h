@@ -12,6 +12,7 @@
 #include "model/design.h"
 #include "model/state.h"
 #include "platform/printdoc.h"
+#include "platform/printdoc_test_seam.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_test_seam.h"
 #include "preview3d/preview3d.h"

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "blocks/blocks.h"
+#include "platform/printdoc_test_seam.h"
 #include "platform/toolkit_test_seam.h"
 #include "preview3d/preview3d.h"
 #include "tests/printing/sheet_fixture.h"

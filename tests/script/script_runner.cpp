@@ -21,6 +21,7 @@
 #include "app/app.h"
 #include "model/state.h"
 #include "platform/printdoc.h"
+#include "platform/printdoc_test_seam.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_internal.h"
 #include "platform/toolkit_test_seam.h"

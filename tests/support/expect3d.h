@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine3d.h"
+#include "platform/engine3d_test_seam.h"
 
 inline void ExpectNear(Vector3D actual, Vector3D expected, const std::string& what,
                        double tolerance = 1e-4) {

@@ -14,6 +14,7 @@
 #include "model/design.h"
 #include "model/state.h"
 #include "platform/printdoc.h"
+#include "platform/printdoc_test_seam.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_test_seam.h"
 #include "printing/printing.h"

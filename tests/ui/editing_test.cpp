@@ -16,6 +16,7 @@
 #include "generation/generation.h"
 #include "model/state.h"
 #include "platform/engine3d.h"
+#include "platform/engine3d_test_seam.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_test_seam.h"
 #include "preview3d/preview3d.h"

@@ -24,6 +24,7 @@
 #include "model/state.h"
 #include "platform/engine3d.h"
 #include "platform/engine3d_internal.h"
+#include "platform/engine3d_test_seam.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_internal.h"
 #include "platform/toolkit_test_seam.h"

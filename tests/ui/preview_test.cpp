@@ -26,6 +26,7 @@
 #include "model/state.h"
 #include "platform/engine3d.h"
 #include "platform/engine3d_internal.h"
+#include "platform/engine3d_test_seam.h"
 #include "platform/toolkit_internal.h"
 #include "platform/toolkit_test_seam.h"
 #include "preview3d/preview3d.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/toolkit.h"
+#include "app/program_folders.h"
 #include "tests/support/test_folder.h"
 
 TEST(ProgramFolders, BesideTheProgramOrInstalledUnderAPrefix) {

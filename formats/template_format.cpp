@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "files/files.h"
+#include "formats/formats.h"
 #include "model/records.h"
 #include "model/state.h"
 #include "platform/textfile.h"
